@@ -1,0 +1,57 @@
+#include "calculator_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "ui/startup.h"
+
+void CalculatorFixture::SetUp()
+{
+    systemSeparator = DecimalSeparator;
+    startWith('.');
+}
+
+void CalculatorFixture::startWith(char separator)
+{
+    if (Form1)
+        DestroyForms();
+    delete boxes;
+    DecimalSeparator = separator;
+    boxes = new BoxWatcher;
+    CreateForms();
+    ShowMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+}
+
+void CalculatorFixture::TearDown()
+{
+    DestroyForms();
+    delete boxes;
+    boxes = nullptr;
+    DecimalSeparator = systemSeparator;
+}
+
+TForm1& CalculatorFixture::form() const
+{
+    return *Form1;
+}
+
+void CalculatorFixture::typeInto(QLineEdit* field, const QString& text)
+{
+    click(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, text);
+}
+
+void CalculatorFixture::click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void CalculatorFixture::pressTab()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "box_watcher.h"
+#include "calc/decimal_separator.h"
+#include "ui/main_window.h"
+
+// The program as it stands after start-up: four windows, the main one shown
+// and active. Each test gets fresh windows. The system's decimal separator is
+// the fixture's parameter where a test runs under both.
+class CalculatorFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program as on a system whose decimal separator is `separator`.
+    void startWith(char separator);
+
+    // What a user does: click into a field, select all, type the text.
+    void typeInto(QLineEdit* field, const QString& text);
+    void click(QWidget* widget);
+    void pressTab();
+
+    TForm1& form() const;
+    BoxWatcher* boxes = nullptr;
+
+private:
+    char systemSeparator = '.';
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+// The main window: the calculator. Controls keep their designer names; the map:
+//
+//   Edit1         degrees of freedom (DF), 1..2000 once left
+//   Panel1        T to Pc:  Edit3 = T input,   Button1 = Calculate, Edit4 = Pc result (%),  Button3 = See graph
+//   Panel2        Pc to T:  Edit5 = Pc input,  Button2 = Calculate, Edit6 = T result,       Button4 = See graph
+//   Panel4        interval: LabeledEdit7 = L,  LabeledEdit9 = U,    Button5 = Go,
+//                           LabeledEdit8 = P(L<X<U) result (%),     Button7 = See interval graph
+//   Memo1         explanation text
+//
+// Handlers are named after control and event: Button1Click = T to Pc,
+// Button2Click = Pc to T, Button5Click = interval, Edit1Exit = leaving the DF
+// field, Edit3Change = the T text changed, and so on. Each handler reads the
+// fields, converts, computes with calc/, formats and shows; no maths here.
+
+#include <QWidget>
+#include <string>
+
+#include "calc/calculator_state.h"
+
+class FieldEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    TForm1();
+
+    // Controls, top to bottom.
+    QPlainTextEdit* Memo1;
+    QLabel* Label1;
+    FieldEdit* Edit1;
+    QLabel* Label7;
+    QFrame* Panel1;
+    QLabel* Label3;
+    FieldEdit* Edit3;
+    QPushButton* Button1;
+    QLabel* Label4;
+    QLineEdit* Edit4;
+    QPushButton* Button3;
+    QFrame* Panel2;
+    QLabel* Label5;
+    FieldEdit* Edit5;
+    QPushButton* Button2;
+    QLabel* Label6;
+    QLineEdit* Edit6;
+    QPushButton* Button4;
+    QFrame* Panel4;
+    QLabel* Label2;
+    FieldEdit* LabeledEdit7;
+    QLineEdit* LabeledEdit8;
+    QPushButton* Button5;
+    FieldEdit* LabeledEdit9;
+    QPushButton* Button7;
+
+    CalculatorState state;
+
+    void FormCreate();
+    void FormClose();
+    void InitialSettings();
+    double StringToFloat(const QLineEdit* field) const;
+
+    void Edit1Change();
+    void Edit3Change();
+    void Edit5Change();
+    void LabeledEdit7Change();
+    void LabeledEdit9Change();
+
+    void Button1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void setTabOrder();
+    void connectHandlers();
+    template <typename Sender, typename Signal>
+    void wire(Sender* sender, Signal signal, void (TForm1::*handler)());
+};

@@ -1,0 +1,136 @@
+// Builds the main window's controls at their designed places. Nothing here
+// moves or resizes with the window.
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/explanation_text.h"
+#include "ui/field_edit.h"
+#include "ui/main_window.h"
+#include "ui/window_geometry.h"
+
+namespace {
+
+template <typename Widget>
+Widget* Make(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char* caption)
+{
+    auto* label = Make<QLabel>(parent, name, geometry);
+    label->setText(QString::fromUtf8(caption));
+    label->setWordWrap(true);
+    // Our font may be a little wider than the designed one: let a wrapped
+    // caption grow downwards rather than be cut.
+    label->resize(geometry.width(), std::max(geometry.height(), label->heightForWidth(geometry.width())));
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const char* caption)
+{
+    auto* button = Make<QPushButton>(parent, name, geometry);
+    button->setText(QString::fromUtf8(caption));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, QColor colour)
+{
+    auto* panel = Make<QFrame>(parent, name, geometry);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+// A result field: read-only, in the system's 3-D light colour.
+QLineEdit* MakeResultField(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* field = Make<QLineEdit>(parent, name, geometry);
+    field->setReadOnly(true);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
+    field->setPalette(palette);
+    return field;
+}
+
+// Puts a field's caption above it, three pixels clear of its top edge.
+void AttachCaption(QLineEdit* field, const char* caption, int captionWidth)
+{
+    constexpr int kCaptionHeight = 13;
+    constexpr int kCaptionSpacing = 3;
+    const QRect place(field->x(), field->y() - kCaptionHeight - kCaptionSpacing, captionWidth, kCaptionHeight);
+    const QString name = field->objectName() + QStringLiteral("Label");
+    auto* label = MakeLabel(field->parentWidget(), name.toLatin1().constData(), place, caption);
+    label->setBuddy(field);
+}
+
+}  // namespace
+
+void TForm1::createControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Student's t-test and probability"));
+    SetOuterGeometry(this, QRect(190, 110, 679, 595));
+
+    Memo1 = Make<QPlainTextEdit>(this, "Memo1", QRect(8, 8, 649, 185));
+    Memo1->setPlainText(ExplanationText());
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+
+    Label1 = MakeLabel(this, "Label1", QRect(168, 214, 123, 16), "Degrees of freedom ");
+    QFont captionFont = Label1->font();
+    captionFont.setPixelSize(13);  // 10 points
+    Label1->setFont(captionFont);
+    Edit1 = Make<FieldEdit>(this, "Edit1", QRect(298, 212, 57, 21));
+    Label7 = MakeLabel(this, "Label7", QRect(368, 216, 91, 13), "(Min. 1, Max. 2000)");
+
+    Panel1 = MakePanel(this, "Panel1", QRect(88, 244, 209, 145), QColor(210, 244, 196));
+    Label3 = MakeLabel(Panel1, "Label3", QRect(24, 16, 62, 13), "t-test value T");
+    Edit3 = Make<FieldEdit>(Panel1, "Edit3", QRect(112, 12, 81, 21));
+    Button1 = MakeButton(Panel1, "Button1", QRect(112, 40, 81, 25), "Calculate");
+    Label4 = MakeLabel(Panel1, "Label4", QRect(16, 88, 81, 13), "Probability Pc (%)");
+    Edit4 = MakeResultField(Panel1, "Edit4", QRect(112, 84, 81, 21));
+    Button3 = MakeButton(Panel1, "Button3", QRect(112, 112, 81, 25), "See graph");
+
+    Panel2 = MakePanel(this, "Panel2", QRect(358, 244, 209, 145), QColor(215, 235, 238));
+    Label5 = MakeLabel(Panel2, "Label5", QRect(8, 16, 84, 13), "Probability Pc (%) ");
+    Edit5 = Make<FieldEdit>(Panel2, "Edit5", QRect(104, 12, 81, 21));
+    Button2 = MakeButton(Panel2, "Button2", QRect(104, 40, 81, 25), "Calculate");
+    Label6 = MakeLabel(Panel2, "Label6", QRect(24, 88, 62, 13), "t-test value T");
+    Edit6 = MakeResultField(Panel2, "Edit6", QRect(104, 84, 81, 21));
+    Button4 = MakeButton(Panel2, "Button4", QRect(104, 112, 81, 25), "See graph");
+
+    Panel4 = MakePanel(this, "Panel4", QRect(168, 404, 321, 145), QColor(253, 225, 198));
+    Label2 = MakeLabel(Panel4, "Label2", QRect(48, 8, 204, 13), "Calculate interval probabability P for L<X<U");
+    LabeledEdit7 = Make<FieldEdit>(Panel4, "LabeledEdit7", QRect(16, 48, 129, 21));
+    AttachCaption(LabeledEdit7, "Value of L (lower limit)", 102);
+    LabeledEdit8 = MakeResultField(Panel4, "LabeledEdit8", QRect(16, 112, 161, 21));
+    AttachCaption(LabeledEdit8, "P ( L<X<U )  (%)", 75);
+    Button5 = MakeButton(Panel4, "Button5", QRect(144, 78, 33, 25), "Go");
+    LabeledEdit9 = Make<FieldEdit>(Panel4, "LabeledEdit9", QRect(176, 48, 129, 21));
+    AttachCaption(LabeledEdit9, "Value of U (upper limit)", 106);
+    Button7 = MakeButton(Panel4, "Button7", QRect(208, 112, 99, 25), "See interval graph");
+}
+
+void TForm1::setTabOrder()
+{
+    // The designed order: the DF field, the left panel, the right panel, the
+    // memo, then the interval panel (L, result, Go, U, See interval graph).
+    QWidget* const chain[] = {Edit1,   Edit3, Button1,      Edit4,        Button3, Edit5,        Button2, Edit6,
+                              Button4, Memo1, LabeledEdit7, LabeledEdit8, Button5, LabeledEdit9, Button7};
+    for (size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}

@@ -1,0 +1,89 @@
+#include "ui/startup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLocale>
+
+#include "calc/decimal_separator.h"
+#include "graphs/cumulative_graph_window.h"
+#include "graphs/density_graph_window.h"
+#include "ui/application_identity.h"
+#include "ui/closing_window.h"
+#include "ui/field_edit.h"
+#include "ui/main_window.h"
+
+TForm1* Form1 = nullptr;
+TForm2* Form2 = nullptr;
+TForm4* Form4 = nullptr;
+TForm5* Form5 = nullptr;
+
+namespace {
+
+// QLocale::system() follows LC_ALL, LC_NUMERIC and LANG. A separator that is
+// not a single plain character cannot be typed as one; keep the point then.
+char SystemDecimalSeparator()
+{
+    const QString separator = QLocale::system().decimalPoint();
+    if (separator.size() == 1 && separator.front().unicode() < 0x80)
+        return separator.front().toLatin1();
+    return '.';
+}
+
+// The windows are laid out in pixels for an 8-point sans-serif font, 11 pixels
+// high; Liberation Sans has the metrics they were designed with.
+QFont WindowFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Sans Serif")});
+    font.setPixelSize(11);
+    return font;
+}
+
+}  // namespace
+
+void InitializePlatform(QApplication& app)
+{
+    SetApplicationIdentity(app);
+    QApplication::setFont(WindowFont());
+    DecimalSeparator = SystemDecimalSeparator();
+}
+
+void CreateForms()
+{
+    Form1 = new TForm1;
+    Form2 = new TForm2;
+    Form4 = new TForm4;
+    Form5 = new TForm5;
+}
+
+void DestroyForms()
+{
+    delete Form5;
+    delete Form4;
+    delete Form2;
+    delete Form1;
+    Form5 = nullptr;
+    Form4 = nullptr;
+    Form2 = nullptr;
+    Form1 = nullptr;
+}
+
+void ShowMainWindow()
+{
+    Form1->show();
+    Form1->raise();
+    // Without a window manager nothing activates the window, and the first
+    // click would be spent on activating it.
+    Form1->activateWindow();
+    Form1->Edit1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+int RunCalculator(QApplication& app)
+{
+    InitializePlatform(app);
+    CreateForms();
+    ShowMainWindow();
+    const int status = QApplication::exec();
+    DestroyForms();
+    return status;
+}
