@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/distribution_tables.h"
+
 // The calculator's whole state. One instance lives in the main window for the
 // life of the program; nothing of it is ever saved. Each command reads DF
 // afresh from the DF field, so DF here is only the value of the command under
@@ -18,4 +20,5 @@ struct CalculatorState {
     bool NegativeT = false;   // the t-value being turned into a probability was negative;
                               // written by the T-to-Pc and interval commands
     char SavedDecimalSeparator = '\0';  // decimal separator at start-up; written once by FormCreate
+    DistributionTables tables;  // XTable, ProbTable, DensTable; written by MakeProbs, read by both graphs
 };

@@ -1,0 +1,44 @@
+#include "calc/distribution_tables.h"
+
+#include "calc/calculator_state.h"
+#include "calc/lowered_df.h"
+
+// Arithmetic between two stores is carried in long double and each element is
+// rounded to double where it is stored, so the tables come out bit for bit the
+// same on every run.
+void MakeProbs(CalculatorState& state, int dfField, DistributionTables& tables, TwoSidedSeries series)
+{
+    state.DF = LoweredDF(dfField);
+
+    // W[j] = A(0.004 j | DF), the two-sided probability on the half grid t = 0.004 .. 3.996.
+    std::array<double, 1000> W{};
+    for (int j = 1; j <= 999; ++j) {
+        state.TValue = static_cast<double>(j * 0.004L);
+        W[j] = series(state.TValue, state.DF, ProductPrecision::Double);
+        // 8 j * 0.001 in long double: element 500 comes out as -2.2e-19, not 0.
+        tables.XTable[j] = static_cast<double>(8 * j * 0.001L - 4);
+    }
+
+    // Left half: P(X < x) = (1 - A(-x)) / 2 at the grid point itself.
+    for (int i = 1; i <= 499; ++i) {
+        tables.ProbTable[i] = static_cast<double>((1 - static_cast<long double>(W[1000 - 2 * i])) * 0.5L);
+    }
+    // Right half: A(x + 0.004) / 2 + 1/2, half a step right of the grid point.
+    for (int i = 500; i <= 999; ++i) {
+        tables.ProbTable[i] = static_cast<double>(0.5L * W[2 * i - 999] + 0.5L);
+    }
+
+    // The density is stored in two steps: the difference over the step divided
+    // by the step's 8 thousandths, then scaled to kDensityScale per unit of density.
+    GridTable& dens = tables.DensTable;
+    for (int i = 2; i <= 999; ++i) {
+        dens[i] = static_cast<double>((static_cast<long double>(tables.ProbTable[i]) - tables.ProbTable[i - 1]) / 8);
+    }
+    // Element 1 has no left neighbour; element 500's difference would span the
+    // joint of the halves (0.012 instead of 0.008), so both copy their neighbour.
+    dens[1] = dens[2];
+    dens[500] = dens[499];
+    for (int i = 1; i <= 999; ++i) {
+        dens[i] = static_cast<double>(static_cast<long double>(dens[i]) * (kDensityScale * 1000));
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+struct CalculatorState;
+
+// The texts the cumulative graph reads from the main window's fields.
+struct CumulativeGraphFields {
+    QString DF;        // Edit1, shown as typed
+    QString TInput;    // Edit3: T of the T-to-Pc panel
+    QString PcResult;  // Edit4: its Pc, in percent
+    QString PcInput;   // Edit5: Pc of the Pc-to-T panel, in percent
+    QString TResult;   // Edit6: its T
+};
+
+// The picture of P(X < x) over -4..4 from state.tables (built by MakeProbs),
+// with a red marker at the t-value of the panel that state.GraphFromT names,
+// from the x axis up to that panel's Pc: dotted, solid below 20 %, and 2 pixels
+// wide below 10 %. Changes no state. A text that is not a number throws the
+// conversion error (EConvertError, FloatingPointOverflow) and no picture is made.
+QImage DrawCumulativeGraph(const CumulativeGraphFields& fields, const CalculatorState& state);

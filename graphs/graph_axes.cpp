@@ -1,0 +1,95 @@
+#include "graphs/graph_axes.h"
+
+#include "calc/number_format.h"
+#include "graphs/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int kTickLength = 4;
+
+// The pixel offset of a value from the origin: the quotient is stored as a
+// double, then rounded. Beyond a million pixels nothing more can show, so the
+// offset stops there (a t of 1e12 would otherwise overflow an int).
+int PixelOffset(long double quotient)
+{
+    constexpr double kFarOff = 1e6;
+    return RoundHalfEven(std::clamp(static_cast<double>(quotient), -kFarOff, kFarOff));
+}
+
+// "%W.Df" with D decimals in a field at least D + 2 wide.
+std::string LabelFormat(int decimals)
+{
+    std::string format = "%";
+    format.append(std::to_string(decimals + 2)).append(".").append(std::to_string(decimals)).append("f");
+    return format;
+}
+
+QString Label(int decimals, long double value)
+{
+    return QString::fromStdString(Format(LabelFormat(decimals), value));
+}
+
+void DrawYTicks(Canvas& canvas, const GraphAxes& axes)
+{
+    const int top = kOriginY - axes.YAxisLength;
+    for (int k = 0; k <= axes.YIntervals; ++k) {
+        const long double share = static_cast<long double>(k) / axes.YIntervals;
+        const int y = RoundHalfEven(share * axes.YAxisLength + top);
+        canvas.moveTo(kOriginX, y);
+        canvas.lineTo(kOriginX - kTickLength, y);
+
+        // From the top down; the share of the axis is stored as a double first.
+        const double fromTop = static_cast<double>(share * (axes.YAxisMax - axes.YAxisMin));
+        const QString label =
+            Label(axes.YDecimals, (axes.YAxisMax - static_cast<long double>(fromTop)) / axes.YLabelDivisor);
+        // Ends 6 pixels left of the axis, centred on its tick.
+        canvas.textOut(kOriginX - 6 - canvas.textWidth(label), y - RoundHalfEven(canvas.textHeight() * 0.5L), label);
+    }
+}
+
+void DrawXTicks(Canvas& canvas, const GraphAxes& axes)
+{
+    for (int k = 0; k <= axes.XIntervals; ++k) {
+        const long double share = static_cast<long double>(k) / axes.XIntervals;
+        const int x = RoundHalfEven(share * axes.XAxisLength + kOriginX);
+        canvas.moveTo(x, kOriginY);
+        canvas.lineTo(x, kOriginY + kTickLength);
+
+        // The product in integers, the quotient stored as a double.
+        const double value = static_cast<double>(
+            axes.XAxisMin + static_cast<long double>((axes.XAxisMax - axes.XAxisMin) * k) / axes.XIntervals);
+        // 8 pixels left of the tick, 8 below its end.
+        canvas.textOut(RoundHalfEven(share * axes.XAxisLength + kOriginX - 8), kOriginY + 12, Label(axes.XDecimals, value));
+    }
+}
+
+}  // namespace
+
+int RoundHalfEven(long double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+
+int ColumnOf(const GraphAxes& axes, long double x)
+{
+    return kOriginX + PixelOffset((x - axes.XAxisMin) * axes.XAxisLength / (axes.XAxisMax - axes.XAxisMin));
+}
+
+int RowOf(const GraphAxes& axes, long double y)
+{
+    return kOriginY - PixelOffset((y - axes.YAxisMin) * axes.YAxisLength / (axes.YAxisMax - axes.YAxisMin));
+}
+
+void DrawAxes(Canvas& canvas, const GraphAxes& axes)
+{
+    canvas.moveTo(kOriginX, kOriginY);
+    canvas.lineTo(kOriginX, kOriginY - axes.YAxisLength);
+    canvas.moveTo(kOriginX, kOriginY);
+    canvas.lineTo(kOriginX + axes.XAxisLength, kOriginY);
+    DrawYTicks(canvas, axes);
+    DrawXTicks(canvas, axes);
+}

@@ -1,0 +1,35 @@
+#include "graphs/graph_window.h"
+
+#include "graphs/graph_card.h"
+#include "graphs/picture_view.h"
+
+GraphWindow::GraphWindow(const Design& design) : Image1(new PictureView(design.pictureFileName, this))
+{
+    setObjectName(design.name);
+    setWindowTitle(design.caption);
+    // Qt sizes the client area: take off a typical frame, 4 pixels each side
+    // and 30 for the title bar.
+    move(design.outer.topLeft());
+    resize(design.outer.width() - 8, design.outer.height() - 34);
+
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(QRect(design.imageAt, QSize(kPictureWidth, kPictureHeight)));
+}
+
+TForm4::TForm4()
+    : GraphWindow({.name = QStringLiteral("Form4"),
+                   .caption = QStringLiteral("Cumulative t - probability distribution function"),
+                   .outer = QRect(758, 110, 518, 383),
+                   .imageAt = QPoint(16, 16),
+                   .pictureFileName = QStringLiteral("cumulative-t-distribution.png")})
+{
+}
+
+TForm5::TForm5()
+    : GraphWindow({.name = QStringLiteral("Form5"),
+                   .caption = QStringLiteral("Density function of t - probability distribution"),
+                   .outer = QRect(760, 196, 520, 376),
+                   .imageAt = QPoint(16, 9),
+                   .pictureFileName = QStringLiteral("t-density-interval.png")})
+{
+}

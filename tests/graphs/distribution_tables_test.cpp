@@ -1,0 +1,189 @@
+#include "calc/calculator_state.h"
+#include "calc/distribution_tables.h"
+#include "tests/support/literal_reference.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+DistributionTables TablesFor(int dfField)
+{
+    CalculatorState state;
+    MakeProbs(state, dfField, state.tables);
+    return state.tables;
+}
+
+// Student's t density, from the gamma function: an oracle independent of the series.
+double Density(double x, int DF)
+{
+    const double nu = DF;
+    const double norm = std::exp(std::lgamma((nu + 1) / 2) - std::lgamma(nu / 2)) / std::sqrt(nu * std::numbers::pi);
+    return norm * std::pow(1 + x * x / nu, -(nu + 1) / 2);
+}
+
+// Values stated for the tables, each to the digits given (tolerance half a unit of the last digit).
+struct TableValue {
+    int DF;
+    const GridTable DistributionTables::*table;
+    int element;
+    double expected;
+    double tolerance;
+    const char* what;
+};
+
+class StatedTableValue : public testing::TestWithParam<TableValue> {};
+
+TEST_P(StatedTableValue, MatchesToTheDigitsGiven)
+{
+    const TableValue& row = GetParam();
+    const DistributionTables tables = TablesFor(row.DF);
+    EXPECT_NEAR((tables.*row.table)[row.element], row.expected, row.tolerance) << row.what;
+}
+
+constexpr auto X = &DistributionTables::XTable;
+constexpr auto P = &DistributionTables::ProbTable;
+constexpr auto D = &DistributionTables::DensTable;
+
+INSTANTIATE_TEST_SUITE_P(
+    DF10, StatedTableValue,
+    testing::Values(TableValue{10, X, 1, -3.992, 1e-15, "left end of the grid"},
+                    TableValue{10, X, 999, 3.992, 1e-15, "right end of the grid"},
+                    TableValue{10, P, 1, 0.0012755, 5e-8, "P(X < -3.992)"},
+                    TableValue{10, P, 250, 0.036694, 5e-7, "P(X < -2)"},
+                    TableValue{10, P, 500, 0.501556, 5e-7, "P(X < 0.004), not 0.5: half a step right"},
+                    TableValue{10, P, 750, 0.963550, 5e-7, "P(X < 2.004); P(X < 2) would be 0.963306"},
+                    TableValue{10, P, 999, 0.998733, 5e-7, "P(X < 3.996)"},
+                    TableValue{10, D, 1, 0.29226, 5e-6, "copied from element 2"},
+                    TableValue{10, D, 2, 0.29226, 5e-6, "first difference"},
+                    TableValue{10, D, 499, 54.8598, 5e-5, "last difference of the left half"},
+                    TableValue{10, D, 500, 54.8598, 5e-5, "copied from element 499, not taken across the joint"},
+                    TableValue{10, D, 501, 54.8622, 5e-5, "first difference of the right half"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallDF, StatedTableValue,
+    testing::Values(TableValue{1, P, 250, 0.147584, 5e-7, "0.5 - arctan(2) / pi"},
+                    TableValue{1, P, 500, 0.501273, 5e-7, "0.5 + arctan(0.004) / pi"},
+                    TableValue{2, P, 250, 0.091752, 5e-7, "W = sin(arctan(t / sqrt 2))"}));
+
+// DF 1 and 2 have closed forms: every element is checked, so an element read
+// from the wrong place in W shows wherever it is.
+struct ClosedForm {
+    int DF;
+    double (*twoSided)(double t);
+};
+
+class ClosedFormTables : public testing::TestWithParam<ClosedForm> {};
+
+TEST_P(ClosedFormTables, EveryProbabilityMatches)
+{
+    const auto [DF, A] = GetParam();
+    const DistributionTables tables = TablesFor(DF);
+    for (int i = 1; i <= 499; ++i) {
+        EXPECT_NEAR(tables.ProbTable[i], (1 - A(0.004 * (1000 - 2 * i))) / 2, 1e-15) << "element " << i;
+    }
+    for (int i = 500; i <= 999; ++i) {
+        EXPECT_NEAR(tables.ProbTable[i], A(0.004 * (2 * i - 999)) / 2 + 0.5, 1e-15) << "element " << i;
+    }
+}
+
+double CauchyTwoSided(double t)
+{
+    return 2 * std::atan(t) / std::numbers::pi;
+}
+
+double DF2TwoSided(double t)
+{
+    return t / std::sqrt(2 + t * t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, ClosedFormTables,
+                         testing::Values(ClosedForm{1, CauchyTwoSided}, ClosedForm{2, DF2TwoSided}));
+
+// DensTable / 141 is the density over the step that ends at the element; in the
+// right half the probabilities lie half a step right, and so does the step.
+TEST(DensTable, Is141TimesTheDensityOverItsStep)
+{
+    for (const int DF : {1, 3, 10, 300}) {
+        const DistributionTables tables = TablesFor(DF);
+        for (const int i : {2, 100, 250, 400, 499, 501, 600, 750, 900, 999}) {
+            const double stepMiddle = tables.XTable[i] - 0.004 + (i > 500 ? 0.004 : 0.0);
+            EXPECT_NEAR(tables.DensTable[i] / kDensityScale, Density(stepMiddle, DF), 3e-6)
+                << "DF " << DF << ", element " << i;
+        }
+    }
+}
+
+TEST(ProbTable, HalvesAreNotMirrorImages)
+{
+    const DistributionTables tables = TablesFor(10);
+    EXPECT_NEAR(tables.ProbTable[250] + tables.ProbTable[750], 1.000244, 5e-7);
+}
+
+TEST(XTable, IsFormedInExtendedPrecision)
+{
+    const DistributionTables tables = TablesFor(10);
+    EXPECT_NEAR(tables.XTable[500], -2.2e-19, 0.05e-19) << "8 * 500 * 0.001 - 4 in long double";
+    EXPECT_NEAR(tables.XTable[250], -2.0, 1e-15);
+}
+
+TEST(MakeProbs, LowersDFTo300)
+{
+    const DistributionTables at300 = TablesFor(300);
+    for (const int dfField : {301, 500, 2000}) {
+        CalculatorState state;
+        MakeProbs(state, dfField, state.tables);
+        EXPECT_EQ(state.DF, 300) << dfField;
+        EXPECT_EQ(state.tables.ProbTable, at300.ProbTable) << dfField;
+        EXPECT_EQ(state.tables.DensTable, at300.DensTable) << dfField;
+    }
+}
+
+TEST(MakeProbs, LeavesTValueAtTheLastGridValue)
+{
+    CalculatorState state;
+    MakeProbs(state, 10, state.tables);
+    EXPECT_EQ(state.TValue, static_cast<double>(999 * 0.004L));
+    EXPECT_EQ(state.DF, 10);
+}
+
+TEST(MakeProbs, NeverWritesElement1000)
+{
+    CalculatorState state;
+    EXPECT_EQ(state.tables.XTable[1000], 0.0) << "zero from the start";
+    state.tables.XTable[1000] = state.tables.ProbTable[1000] = state.tables.DensTable[1000] = 7.0;
+    for (const int DF : {1, 10, 300}) MakeProbs(state, DF, state.tables);
+    EXPECT_EQ(state.tables.XTable[1000], 7.0);
+    EXPECT_EQ(state.tables.ProbTable[1000], 7.0);
+    EXPECT_EQ(state.tables.DensTable[1000], 7.0);
+}
+
+TEST(MakeProbs, RebuildsEverythingEachCall)
+{
+    CalculatorState state;
+    MakeProbs(state, 10, state.tables);
+    const DistributionTables first = state.tables;
+    MakeProbs(state, 1, state.tables);
+    MakeProbs(state, 10, state.tables);
+    EXPECT_EQ(state.tables.XTable, first.XTable);
+    EXPECT_EQ(state.tables.ProbTable, first.ProbTable);
+    EXPECT_EQ(state.tables.DensTable, first.DensTable);
+}
+
+// The program's series shares Cos and Ln(Cos) within an evaluation; the tables
+// must not notice.
+TEST(MakeProbs, LiteralSeriesGivesTheSameTablesBitForBit)
+{
+    for (const int DF : {1, 2, 3, 10, 77, 300}) {
+        CalculatorState fast;
+        CalculatorState literal;
+        MakeProbs(fast, DF, fast.tables);
+        MakeProbs(literal, DF, literal.tables, LiteralTwoSidedProbability);
+        EXPECT_EQ(fast.tables.ProbTable, literal.tables.ProbTable) << "DF " << DF;
+        EXPECT_EQ(fast.tables.DensTable, literal.tables.DensTable) << "DF " << DF;
+    }
+}
+
+}  // namespace
