@@ -1,0 +1,110 @@
+#include "calc/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "tests/calc/scoped_decimal_separator.h"
+
+namespace {
+
+struct Row {
+    const char* format;
+    long double value;
+    char separator;
+    std::string text;
+    const char* why;
+};
+
+void ExpectFormatted(const Row& row) {
+    SCOPED_TRACE(std::string(row.format) + " under '" + row.separator + "': " + row.why);
+    const ScopedDecimalSeparator separator(row.separator);
+    EXPECT_EQ(Format(row.format, row.value), row.text);
+}
+
+TEST(Format, WritesResultsAsTheFieldsShowThem) {
+    const Row rows[] = {
+        {"%4.1f", 94.98, '.', "95.0", "T-to-Pc result at DF 10, T 1.81"},
+        {"%4.1f", 94.98, ',', "95,0", "the same on a comma system"},
+        {"%4.1f", 5.02, '.', " 5.0", "shorter than the width: leading blank"},
+        {"%4.1f", 100.0, '.', "100.0", "longer than the width: not cut"},
+        {"%4.2f", -1.82, '.', "-1.82", "Pc-to-T result at DF 10, Pc 5"},
+        {"%4.2f", 1.82, ',', "1,82", "Pc-to-T result on a comma system"},
+        {"%4.2f", 1250002.5, '.', "1250002.50", "search ran out: no thousands separators"},
+        {"%4.2f", -1250002.5, '.', "-1250002.50", "search ran out downwards"},
+        {"%4.2f", 95.0, '.', "95.00", "Pc field tidied on leaving it"},
+        {"%4.2f", 95.0, ',', "95,00", "Pc field tidied on a comma system"},
+        {"%4.2f", 150.0, '.', "150.00", "Pc above 100 is tidied all the same"},
+        {"%5.2f", 0.95, '.', " 0.95", "cumulative graph's probability caption"},
+        {"%5.3f", 0.9, '.', "0.900", "density graph's interval caption"},
+        {"%4.1f", -4.0, '.', "-4.0", "axis label"},
+        {"%4.2f", 0.0, '.', "0.00", "zero"},
+        {"%6.2f", 1.82, '.', "  1.82", "two blanks of padding"},
+        {"%0.2f", 1.82, '.', "1.82", "no minimum width"},
+        {"%10.3f", -1.5, '.', "    -1.500", "the minus sign counts toward the width"},
+        {"%4.0f", 95.5, '.', "  96", "no decimals: no separator"},
+    };
+    for (const Row& row : rows) ExpectFormatted(row);
+}
+
+TEST(Format, WritesZeroWithoutMinusSign) {
+    const Row rows[] = {
+        {"%4.2f", -0.00001, '.', "0.00", "search stopping at T = -0.00001"},
+        {"%4.1f", -1e-20, '.', " 0.0", "narrow interval whose difference came out negative"},
+        {"%4.2f", -0.0, '.', "0.00", "negative zero"},
+        {"%4.1f", -0.04, '.', " 0.0", "rounds down to zero at the last decimal"},
+        {"%1.0f", -0.4, '.', "0", "rounds down to zero without decimals"},
+        {"%4.2f", -0.005, '.', "-0.01", "rounds away from zero: the sign stays"},
+    };
+    for (const Row& row : rows) ExpectFormatted(row);
+}
+
+TEST(Format, RoundsHalfAwayFromZeroOnEighteenDigits) {
+    const Row rows[] = {
+        {"%4.2f", 95.125, '.', "95.13", "an exact half rounds up, not to even"},
+        {"%4.2f", -95.125, '.', "-95.13", "and away from zero when negative"},
+        {"%1.0f", 0.5, '.', "1", "half without decimals"},
+        {"%1.0f", 2.5, '.', "3", "half to the odd neighbour, not to even"},
+        {"%1.0f", -0.5, '.', "-1", "negative half"},
+        {"%4.2f", 0.125L - 0x1p-70L, '.', "0.13",
+         "below the half only after the 18th digit: judged as the half"},
+        {"%4.2f", 0.285, '.', "0.28", "the double nearest 0.285 lies below the half within 18 digits"},
+        {"%4.2f", 1.005, '.', "1.00", "likewise for 1.005"},
+        {"%4.1f", 0.05, '.', " 0.1", "the first dropped digit is the leading one"},
+        {"%4.1f", 0.0095, '.', " 0.0", "every digit lies beyond the one after the last decimal"},
+        {"%4.2f", 9.996, '.', "10.00", "the carry runs through the nines into a new digit"},
+        {"%4.1f", 99.95, '.', "100.0", "the carry widens the text past the width"},
+        {"%4.1f", -99.96, '.', "-100.0", "the same below zero"},
+        {"%4.17f", 1.0L + 0x1p-55L, '.', "1.00000000000000003",
+         "a long double is judged in its own precision, not as a double"},
+        {"%4.20f", 0.1, '.', "0.10000000000000000600", "decimals beyond the 18th digit are zeros"},
+        {"%4.2f", 1e300, '.', "100000000000000005" + std::string(283, '0') + ".00",
+         "a huge value: 18 digits, then zeros up to the point"},
+    };
+    for (const Row& row : rows) ExpectFormatted(row);
+}
+
+TEST(Format, WritesNonFiniteValuesAsTheirNames) {
+    constexpr long double infinity = std::numeric_limits<long double>::infinity();
+    const Row rows[] = {
+        {"%4.1f", infinity, '.', " inf", "padded like any text"},
+        {"%4.1f", -infinity, '.', "-inf", "with its sign"},
+        {"%4.1f", std::numeric_limits<long double>::quiet_NaN(), '.', " nan", "NaN"},
+    };
+    for (const Row& row : rows) ExpectFormatted(row);
+}
+
+TEST(Format, RefusesFormatsOtherThanFixedWidthAndDecimals) {
+    const char* const formats[] = {
+        "", "%", "%f", "%4f", "%.2f", "%4.f", "%4.2", "4.2f", "%4.2e", "%4.2F", "%4.2fx", "x%4.2f",
+        "%-4.2f", "%+4.2f", "% 4.2f", "%4.-2f", "%4..2f", "%4.2.1f", "%4,2f", "%99999999999999999999.2f",
+    };
+    for (const char* format : formats) {
+        SCOPED_TRACE(format);
+        EXPECT_THROW(Format(format, 1.0), std::invalid_argument);
+    }
+}
+
+}  // namespace
