@@ -1,5 +1,7 @@
 #include "calc/two_sided_probability.h"
 
+#include "calc/rounded_exp.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -13,15 +15,14 @@ constexpr long double kTwoOverPi = 0.6366197723675813431L;
 // cos^k(theta) is taken afresh as Exp(k * Ln(cos theta)), the argument and the
 // result each rounded to double (it underflows quietly for large k or t).
 // Cos(theta) and Ln(Cos(theta)) are the same in every term, so they are taken
-// once: that changes no bit of the result.
+// once, and the exponential by RoundedExp: neither changes a bit of the result.
 template <typename Product>
 double Series(double t, int DF) {
     const double theta = static_cast<double>(std::atan(t / std::sqrt(static_cast<long double>(DF))));
     const long double cosTheta = std::cos(static_cast<long double>(theta));
     const long double lnCos = std::log(cosTheta);
     const auto power = [lnCos](int k) {
-        const double exponent = static_cast<double>(k * lnCos);
-        return static_cast<double>(std::exp(static_cast<long double>(exponent)));
+        return RoundedExp(static_cast<double>(k * lnCos));
     };
     const auto twoThetaOverPi = [theta] { return 2 * static_cast<long double>(theta) / kPi; };
 
