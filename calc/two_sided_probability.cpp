@@ -26,6 +26,7 @@ double Series(double t, int DF) {
     };
     const auto twoThetaOverPi = [theta] { return 2 * static_cast<long double>(theta) / kPi; };
 
+    // DF = 1, the Cauchy distribution: A = 2 theta / pi, without the odd series' sin cos part.
     if (DF == 1) return static_cast<double>(twoThetaOverPi());
 
     if (DF % 2 == 0) {
@@ -46,7 +47,7 @@ double Series(double t, int DF) {
         return static_cast<double>(std::sin(static_cast<long double>(theta)) * S);
     }
 
-    // (2/pi) [theta + sin cos (1 + 2/3 cos^2 + (2*4)/(3*5) cos^4 + ... + (2*4...(DF-3))/(3*5...(DF-2)) cos^(DF-3))]
+    // DF odd, at least 3: (2/pi) [theta + sin cos (1 + 2/3 cos^2 + (2*4)/(3*5) cos^4 + ... + (2*4...(DF-3))/(3*5...(DF-2)) cos^(DF-3))]
     double S = 1;
     int i = 0;
     Product P = 1;
