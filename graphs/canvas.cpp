@@ -79,10 +79,14 @@ void Canvas::lineTo(int x, int y)
             if (bounds_.contains(p)) (isOn ? on : off).append(p);
         }
     }
-    painter_.setPen(QPen(penColor_, 1));
-    painter_.drawPoints(on);
-    painter_.setPen(QPen(brushColor_, 1));
-    painter_.drawPoints(off);
+    if (!on.isEmpty()) {
+        painter_.setPen(QPen(penColor_, 1));
+        painter_.drawPoints(on);
+    }
+    if (!off.isEmpty()) {
+        painter_.setPen(QPen(brushColor_, 1));
+        painter_.drawPoints(off);
+    }
 }
 
 void Canvas::textOut(int x, int y, const QString& text)

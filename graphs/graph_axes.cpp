@@ -69,9 +69,11 @@ void DrawXTicks(Canvas& canvas, const GraphAxes& axes)
 
 }  // namespace
 
+// Under the default rounding mode rint rounds halves to even, as nearbyint
+// does, without saving the floating-point environment on every call.
 int RoundHalfEven(long double value)
 {
-    return static_cast<int>(std::nearbyint(value));
+    return static_cast<int>(std::lrint(value));
 }
 
 int ColumnOf(const GraphAxes& axes, long double x)
