@@ -6,9 +6,12 @@
 
 #include "calc/decimal_separator.h"
 #include "calc/number_format.h"
+#include "calc/df_field.h"
+#include "calc/interval_probability.h"
 #include "calc/number_parsing.h"
+#include "calc/pc_to_t.h"
 #include "calc/t_to_pc.h"
-#include "graphs/cumulative_graph_window.h"
+#include "graphs/graph_window.h"
 #include "ui/closing_window.h"
 #include "ui/field_edit.h"
 #include "ui/field_text.h"
@@ -32,12 +35,18 @@ void TForm1::wire(Sender* sender, Signal signal, void (TForm1::*handler)())
 void TForm1::connectHandlers()
 {
     wire(Edit1, &QLineEdit::textChanged, &TForm1::Edit1Change);
+    wire(Edit1, &FieldEdit::clicked, &TForm1::Edit1Click);
+    Edit1->setExitHandler([this] { Edit1Exit(); });
     wire(Edit3, &QLineEdit::textChanged, &TForm1::Edit3Change);
+    Edit3->setExitHandler([this] { Edit3Exit(); });
     wire(Edit5, &QLineEdit::textChanged, &TForm1::Edit5Change);
+    Edit5->setExitHandler([this] { Edit5Exit(); });
     wire(LabeledEdit7, &QLineEdit::textChanged, &TForm1::LabeledEdit7Change);
     wire(LabeledEdit9, &QLineEdit::textChanged, &TForm1::LabeledEdit9Change);
 
     wire(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    wire(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+    wire(Button5, &QPushButton::clicked, &TForm1::Button5Click);
 }
 
 void TForm1::FormCreate()
@@ -94,6 +103,27 @@ void TForm1::Edit1Change()
     Button7->setEnabled(false);
 }
 
+void TForm1::Edit1Click()
+{
+    Form4->hide();
+    Form5->hide();
+}
+
+void TForm1::Edit1Exit()
+{
+    // The commands and the graphs read DF from this text: leave it a plain
+    // whole number from 1 to 2000. Each write that changes it clears the results.
+    const double whole = RoundToWhole(StringToFloat(Edit1));
+    SetText(Edit1, WholeNumberText(whole));
+    if (whole < kMinDF)
+        SetText(Edit1, std::to_string(kMinDF));
+    if (whole > kMaxDF)
+        SetText(Edit1, std::to_string(kMaxDF));
+    state.DF = ClampDF(whole);
+    Form4->hide();
+    Form5->hide();
+}
+
 void TForm1::Edit3Change()
 {
     Edit4->clear();
@@ -104,6 +134,17 @@ void TForm1::Edit5Change()
 {
     Edit6->clear();
     Button4->setEnabled(false);
+}
+
+void TForm1::Edit3Exit()
+{
+    Form4->hide();
+}
+
+void TForm1::Edit5Exit()
+{
+    SetText(Edit5, Format("%4.2f", StringToFloat(Edit5)));
+    Form4->hide();
 }
 
 void TForm1::LabeledEdit7Change()
@@ -126,4 +167,85 @@ void TForm1::Button1Click()
     const long double pcPercent = TToPcPercent(state, dfField, t);
     Button3->setEnabled(true);
     SetText(Edit4, Format("%4.1f", pcPercent));
+}
+
+namespace {
+
+const char* PcToTMessage(PcToTStatus status)
+{
+    switch (status) {
+    case PcToTStatus::DFNotPositive:
+        return kDFNotPositiveMessage;
+    case PcToTStatus::PcOutOfRange:
+        return kPcOutOfRangeMessage;
+    case PcToTStatus::NotReached:
+        return kPcNotReachedMessage;
+    case PcToTStatus::Found:
+        break;
+    }
+    return "";
+}
+
+}  // namespace
+
+void TForm1::Button2Click()
+{
+    Form4->hide();
+    const int dfField = StrToInt(Text(Edit1));
+    const double pc = StringToFloat(Edit5);
+    const PcToTOutcome outcome = PcToT(state, dfField, pc);
+    if (outcome.status != PcToTStatus::Found) {
+        ShowMessage(QString::fromLatin1(PcToTMessage(outcome.status)));
+        return;
+    }
+    SetText(Edit6, Format("%4.2f", outcome.t));
+    Button4->setEnabled(true);
+}
+
+// A limit that cannot be read is reported by its own message, not the error
+// box; the separator saved at start-up is put back in force.
+std::optional<double> TForm1::readLimit(const QLineEdit* field, const char* message)
+{
+    try {
+        return StringToFloat(field);
+    } catch (const std::exception&) {
+        ShowMessage(QString::fromLatin1(message));
+        DecimalSeparator = state.SavedDecimalSeparator;
+        return std::nullopt;
+    }
+}
+
+void TForm1::Button5Click()
+{
+    const std::optional<double> lower = readLimit(LabeledEdit7, "The value of L is not a valid real");
+    if (!lower)
+        return;
+    state.LowerLimit = *lower;
+    const std::optional<double> upper = readLimit(LabeledEdit9, "The value of U is not a valid real");
+    if (!upper)
+        return;
+    state.UpperLimit = *upper;
+
+    switch (CheckIntervalLimits(state.LowerLimit, state.UpperLimit)) {
+    case IntervalCheck::LowerOutOfRange:
+        ShowMessage(QString::fromLatin1(kLowerOutOfRangeMessage));
+        LabeledEdit7->clear();
+        return;
+    case IntervalCheck::UpperOutOfRange:
+        ShowMessage(QString::fromLatin1(kUpperOutOfRangeMessage));
+        LabeledEdit9->clear();
+        return;
+    case IntervalCheck::LowerNotBelowUpper:
+        ShowMessage(QString::fromLatin1(kLowerNotBelowUpperMessage));
+        LabeledEdit7->clear();
+        LabeledEdit9->clear();
+        return;
+    case IntervalCheck::Valid:
+        break;
+    }
+
+    const int dfField = StrToInt(Text(Edit1));
+    Form4->hide();
+    SetText(LabeledEdit8, Format("%4.1f", IntervalProbabilityPercent(state, dfField)));
+    Button7->setEnabled(true);
 }

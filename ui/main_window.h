@@ -15,7 +15,7 @@
 // fields, converts, computes with calc/, formats and shows; no maths here.
 
 #include <QWidget>
-#include <string>
+#include <optional>
 
 #include "calc/calculator_state.h"
 
@@ -66,12 +66,18 @@ public:
     double StringToFloat(const QLineEdit* field) const;
 
     void Edit1Change();
+    void Edit1Click();
+    void Edit1Exit();
     void Edit3Change();
+    void Edit3Exit();
     void Edit5Change();
+    void Edit5Exit();
     void LabeledEdit7Change();
     void LabeledEdit9Change();
 
     void Button1Click();
+    void Button2Click();
+    void Button5Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,6 +86,7 @@ private:
     void createControls();
     void setTabOrder();
     void connectHandlers();
+    std::optional<double> readLimit(const QLineEdit* field, const char* message);
     template <typename Sender, typename Signal>
     void wire(Sender* sender, Signal signal, void (TForm1::*handler)());
 };

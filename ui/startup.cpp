@@ -5,8 +5,7 @@
 #include <QLocale>
 
 #include "calc/decimal_separator.h"
-#include "graphs/cumulative_graph_window.h"
-#include "graphs/density_graph_window.h"
+#include "graphs/graph_window.h"
 #include "ui/application_identity.h"
 #include "ui/closing_window.h"
 #include "ui/field_edit.h"

@@ -1,5 +1,6 @@
 #include "box_watcher.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 
 BoxWatcher::BoxWatcher()

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "graphs/graph_window.h"
 #include "ui/startup.h"
 
 void CalculatorFixture::SetUp()
@@ -53,5 +54,16 @@ void CalculatorFixture::click(QWidget* widget)
 
 void CalculatorFixture::pressTab()
 {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // Through the window, as the window system delivers keys to the focus.
+    QTest::keyClick(QApplication::focusWidget()->window()->windowHandle(), Qt::Key_Tab);
+}
+
+void CalculatorFixture::showGraphsThenFocus(QWidget* control)
+{
+    click(control);
+    Form4->show();
+    Form5->show();
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    ASSERT_EQ(QApplication::focusWidget(), control);
 }

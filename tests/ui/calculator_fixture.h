@@ -6,6 +6,7 @@
 
 #include "box_watcher.h"
 #include "calc/decimal_separator.h"
+#include "ui/field_edit.h"
 #include "ui/main_window.h"
 
 // The program as it stands after start-up: four windows, the main one shown
@@ -23,6 +24,10 @@ protected:
     void typeInto(QLineEdit* field, const QString& text);
     void click(QWidget* widget);
     void pressTab();
+
+    // Shows both graph windows, then comes back to the main window with the
+    // focus in `control`, as a user who clicks back into it.
+    void showGraphsThenFocus(QWidget* control);
 
     TForm1& form() const;
     BoxWatcher* boxes = nullptr;

@@ -49,6 +49,7 @@ TEST_F(Closing, ClosingTheClosingWindowEndsTheProgramLikeFinish)
 
 TEST_F(Closing, FinishKeepsItsDistanceFromTheBottomRightCorner)
 {
+    Form2->show();
     const QPoint fromCorner = Form2->rect().bottomRight() - Form2->FinishButton->geometry().bottomRight();
     const QRect memo = Form2->Memo1->geometry();
     Form2->resize(Form2->size() + QSize(60, 40));

@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 
 #include "calculator_fixture.h"
+#include "graphs/graph_window.h"
 #include "ui/closing_window.h"
-#include "ui/field_edit.h"
 #include "ui/startup.h"
 
 namespace {
@@ -34,22 +34,24 @@ TEST_F(StartUp, OnlyTheMainWindowIsShownAndTheFocusIsInTheDfField)
 {
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_FALSE(Form2->isVisible());
-    EXPECT_FALSE(reinterpret_cast<QWidget*>(Form4)->isVisible());
-    EXPECT_FALSE(reinterpret_cast<QWidget*>(Form5)->isVisible());
+    EXPECT_FALSE(Form4->isVisible());
+    EXPECT_FALSE(Form5->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), form().Edit1);
     EXPECT_EQ(Form1->windowTitle(), "Student's t-test and probability");
     EXPECT_EQ(Form2->windowTitle(), "Close calculator");
 }
 
+// Leaving the Pc field rewrites 95 as 95.00, which empties the T result and
+// disables its "See graph" button: Tab then passes over it.
 TEST_F(StartUp, TabVisitsTheControlsInTheDesignedOrder)
 {
     const QWidget* expected[] = {form().Edit3,        form().Button1, form().Edit4,        form().Button3,
-                                 form().Edit5,        form().Button2, form().Edit6,        form().Button4,
+                                 form().Edit5,        form().Button2, form().Edit6,
                                  form().Memo1,        form().LabeledEdit7, form().LabeledEdit8, form().Button5,
                                  form().LabeledEdit9, form().Button7, form().Edit1};
     for (const QWidget* next : expected) {
         pressTab();
-        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), next->objectName().toStdString());
     }
 }
 

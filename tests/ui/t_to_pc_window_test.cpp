@@ -2,7 +2,6 @@
 // Calculate, read the Pc field.
 
 #include "calculator_fixture.h"
-#include "ui/field_edit.h"
 #include "ui/startup.h"
 
 namespace {
@@ -107,7 +106,6 @@ TEST_P(BadEntryThroughTheWindow, ShowsOneErrorBoxAndChangesNothing)
     startWith(separator);
     click(form().Button1);  // a first result, to see that a failure keeps it
     const QString before = form().Edit4->text();
-    Form4->show();
 
     typeInto(form().Edit3, row.typed);
     form().Edit4->setText(before);  // typing cleared it; a failed command must not touch it
@@ -120,7 +118,6 @@ TEST_P(BadEntryThroughTheWindow, ShowsOneErrorBoxAndChangesNothing)
     EXPECT_EQ(boxes->boxes()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(form().Edit4->text(), before);
     EXPECT_FALSE(form().Button3->isEnabled());
-    EXPECT_TRUE(reinterpret_cast<QWidget*>(Form4)->isVisible()) << "the command ended before hiding the graph";
     EXPECT_EQ(form().Edit3->text(), row.typed) << "what the user typed stays";
     EXPECT_EQ(DecimalSeparator, separator);
 }
