@@ -7,16 +7,33 @@
 #include "calc/decimal_separator.h"
 #include "calc/number_format.h"
 #include "calc/df_field.h"
+#include "calc/distribution_tables.h"
 #include "calc/interval_probability.h"
 #include "calc/number_parsing.h"
 #include "calc/pc_to_t.h"
 #include "calc/t_to_pc.h"
+#include "graphs/cumulative_graph.h"
+#include "graphs/density_graph.h"
 #include "graphs/graph_window.h"
+#include "graphs/picture_view.h"
 #include "ui/closing_window.h"
 #include "ui/field_edit.h"
 #include "ui/field_text.h"
 #include "ui/message_boxes.h"
 #include "ui/startup.h"
+
+namespace {
+
+// Visible, not modal, in front of the others and active, also when it was
+// visible already.
+void ShowInFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
 
 TForm1::TForm1()
 {
@@ -47,6 +64,9 @@ void TForm1::connectHandlers()
     wire(Button1, &QPushButton::clicked, &TForm1::Button1Click);
     wire(Button2, &QPushButton::clicked, &TForm1::Button2Click);
     wire(Button5, &QPushButton::clicked, &TForm1::Button5Click);
+    wire(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+    wire(Button4, &QPushButton::clicked, &TForm1::Button4Click);
+    wire(Button7, &QPushButton::clicked, &TForm1::Button7Click);
 }
 
 void TForm1::FormCreate()
@@ -88,9 +108,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::FormClose()
 {
-    Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
+    ShowInFront(Form2);
 }
 
 void TForm1::Edit1Change()
@@ -248,4 +266,50 @@ void TForm1::Button5Click()
     Form4->hide();
     SetText(LabeledEdit8, Format("%4.1f", IntervalProbabilityPercent(state, dfField)));
     Button7->setEnabled(true);
+}
+
+void TForm1::MakeProbs()
+{
+    ::MakeProbs(state, StrToInt(Text(Edit1)), state.tables);
+}
+
+void TForm1::Button3Click()
+{
+    // One graph window serves both panels: the other panel's result is
+    // dropped, so that the window never stands beside a result it does not show.
+    Edit6->clear();
+    Button4->setEnabled(false);
+    MakeProbs();
+    state.GraphFromT = true;
+    MakeProbGraph();
+    ShowInFront(Form4);
+}
+
+void TForm1::Button4Click()
+{
+    Edit4->clear();
+    Button3->setEnabled(false);
+    MakeProbs();
+    state.GraphFromT = false;
+    MakeProbGraph();
+    ShowInFront(Form4);
+}
+
+void TForm1::MakeProbGraph()
+{
+    const CumulativeGraphFields fields{Edit1->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text()};
+    Form4->Image1->setPicture(DrawCumulativeGraph(fields, state));
+}
+
+void TForm1::Button7Click()
+{
+    MakeProbs();
+    MakeIntervGraph();
+}
+
+void TForm1::MakeIntervGraph()
+{
+    const DensityGraphFields fields{Edit1->text(), LabeledEdit7->text(), LabeledEdit9->text(), LabeledEdit8->text()};
+    Form5->Image1->setPicture(DrawDensityGraph(fields, state));
+    Form5->show();
 }

@@ -79,6 +79,13 @@ public:
     void Button2Click();
     void Button5Click();
 
+    void MakeProbs();
+    void Button3Click();
+    void Button4Click();
+    void MakeProbGraph();
+    void Button7Click();
+    void MakeIntervGraph();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
