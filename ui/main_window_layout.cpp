@@ -26,10 +26,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char*
 {
     auto* label = Make<QLabel>(parent, name, geometry);
     label->setText(QString::fromUtf8(caption));
-    label->setWordWrap(true);
-    // Our font may be a little wider than the designed one: let a wrapped
-    // caption grow downwards rather than be cut.
-    label->resize(geometry.width(), std::max(geometry.height(), label->heightForWidth(geometry.width())));
+    // Captions size themselves to their text, on one line: our font is a
+    // little wider than the one the window was laid out with, and a wrapped
+    // caption would run into the field below it.
+    label->adjustSize();
     return label;
 }
 
@@ -94,6 +94,7 @@ void TForm1::createControls()
     QFont captionFont = Label1->font();
     captionFont.setPixelSize(13);  // 10 points
     Label1->setFont(captionFont);
+    Label1->adjustSize();
     Edit1 = Make<FieldEdit>(this, "Edit1", QRect(298, 212, 57, 21));
     Label7 = MakeLabel(this, "Label7", QRect(368, 216, 91, 13), "(Min. 1, Max. 2000)");
 
