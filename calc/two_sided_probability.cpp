@@ -19,15 +19,16 @@ constexpr long double kTwoOverPi = 0.6366197723675813431L;
 template <typename Product>
 double Series(double t, int DF) {
     const double theta = static_cast<double>(std::atan(t / std::sqrt(static_cast<long double>(DF))));
+    const auto twoThetaOverPi = [theta] { return 2 * static_cast<long double>(theta) / kPi; };
+
+    // DF = 1, the Cauchy distribution: A = 2 theta / pi, without the odd series' sin cos part.
+    if (DF == 1) return static_cast<double>(twoThetaOverPi());
+
     const long double cosTheta = std::cos(static_cast<long double>(theta));
     const long double lnCos = std::log(cosTheta);
     const auto power = [lnCos](int k) {
         return RoundedExp(static_cast<double>(k * lnCos));
     };
-    const auto twoThetaOverPi = [theta] { return 2 * static_cast<long double>(theta) / kPi; };
-
-    // DF = 1, the Cauchy distribution: A = 2 theta / pi, without the odd series' sin cos part.
-    if (DF == 1) return static_cast<double>(twoThetaOverPi());
 
     if (DF % 2 == 0) {
         // sin(theta) * [1 + 1/2 cos^2 + (1*3)/(2*4) cos^4 + ... + (1*3...(DF-3))/(2*4...(DF-2)) cos^(DF-2)]
