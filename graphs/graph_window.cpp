@@ -2,15 +2,13 @@
 
 #include "graphs/graph_card.h"
 #include "graphs/picture_view.h"
+#include "graphs/window_geometry.h"
 
 GraphWindow::GraphWindow(const Design& design) : Image1(new PictureView(design.pictureFileName, this))
 {
     setObjectName(design.name);
     setWindowTitle(design.caption);
-    // Qt sizes the client area: take off a typical frame, 4 pixels each side
-    // and 30 for the title bar.
-    move(design.outer.topLeft());
-    resize(design.outer.width() - 8, design.outer.height() - 34);
+    SetOuterGeometry(this, design.outer);
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(QRect(design.imageAt, QSize(kPictureWidth, kPictureHeight)));

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "ui/explanation_text.h"
-#include "ui/window_geometry.h"
+#include "graphs/window_geometry.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "ui/explanation_text.h"
 #include "ui/field_edit.h"
 #include "ui/main_window.h"
-#include "ui/window_geometry.h"
+#include "graphs/window_geometry.h"
 
 namespace {
 
