@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "calc/decimal_separator.h"
-#include "calc/number_format.h"
 #include "calc/df_field.h"
 #include "calc/distribution_tables.h"
 #include "calc/interval_probability.h"
+#include "calc/number_format.h"
 #include "calc/number_parsing.h"
 #include "calc/pc_to_t.h"
 #include "calc/t_to_pc.h"
@@ -33,6 +33,21 @@ void ShowInFront(QWidget* window)
     window->activateWindow();
 }
 
+const char* PcToTMessage(PcToTStatus status)
+{
+    switch (status) {
+    case PcToTStatus::DFNotPositive:
+        return kDFNotPositiveMessage;
+    case PcToTStatus::PcOutOfRange:
+        return kPcOutOfRangeMessage;
+    case PcToTStatus::NotReached:
+        return kPcNotReachedMessage;
+    case PcToTStatus::Found:
+        break;
+    }
+    return "";
+}
+
 }  // namespace
 
 TForm1::TForm1()
@@ -43,12 +58,15 @@ TForm1::TForm1()
     FormCreate();
 }
 
+// Each handler runs inside the error guard: an error ends it at that step and
+// is shown in the error box.
 template <typename Sender, typename Signal>
 void TForm1::wire(Sender* sender, Signal signal, void (TForm1::*handler)())
 {
     connect(sender, signal, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
 }
 
+// Every signal of the window is wired here.
 void TForm1::connectHandlers()
 {
     wire(Edit1, &QLineEdit::textChanged, &TForm1::Edit1Change);
@@ -186,25 +204,6 @@ void TForm1::Button1Click()
     Button3->setEnabled(true);
     SetText(Edit4, Format("%4.1f", pcPercent));
 }
-
-namespace {
-
-const char* PcToTMessage(PcToTStatus status)
-{
-    switch (status) {
-    case PcToTStatus::DFNotPositive:
-        return kDFNotPositiveMessage;
-    case PcToTStatus::PcOutOfRange:
-        return kPcOutOfRangeMessage;
-    case PcToTStatus::NotReached:
-        return kPcNotReachedMessage;
-    case PcToTStatus::Found:
-        break;
-    }
-    return "";
-}
-
-}  // namespace
 
 void TForm1::Button2Click()
 {
