@@ -1,0 +1,491 @@
+// Long random use of the real window, offscreen: seeded random actions (any
+// text typed into any field, Tab and Shift+Tab, clicks on every control, the
+// graph buttons and the closing routes; boxes answered), and after each one
+// the checks of what must always hold. When the closing window ends the
+// program, it starts again, as the user would, under a random separator.
+//
+// RANDOM_USE_SEED=<n> replays a run; RANDOM_USE_SECONDS=<s> sets its length
+// (30 seconds by default).
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+
+#include "calc/number_format.h"
+#include "calc/number_parsing.h"
+#include "calculator_fixture.h"
+#include "graphs/graph_window.h"
+#include "random_field_text.h"
+#include "ui/closing_window.h"
+#include "ui/startup.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Codes with which the event loop that stands for the program's returns.
+constexpr int kEnded = 0;  // the closing window's Terminate
+constexpr int kStopped = 2;
+constexpr int kStillRunning = 3;
+
+// Whether the program's event loop would go on. Once it has been told to
+// stop, every event loop started before it returns ends at once.
+bool EventLoopGoesOn()
+{
+    QEventLoop probe;
+    QTimer::singleShot(0, &probe, [&probe] { probe.exit(kStillRunning); });
+    return probe.exec() == kStillRunning;
+}
+
+std::uint64_t SeedFromEnvironment()
+{
+    bool given = false;
+    const std::uint64_t seed = qEnvironmentVariable("RANDOM_USE_SEED").toULongLong(&given);
+    return given ? seed : std::random_device{}();
+}
+
+int SecondsFromEnvironment()
+{
+    bool given = false;
+    const int seconds = qEnvironmentVariableIntValue("RANDOM_USE_SECONDS", &given);
+    return given ? seconds : 30;
+}
+
+std::optional<double> NumberIn(const QString& text)
+{
+    try {
+        return StringToFloat(text.toStdString());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// What leaving the DF field makes of `text`: the nearest whole number, halves
+// to even, within 1 to 2000; nothing when the text is no number.
+std::optional<QString> DFFieldLeft(const QString& text)
+{
+    const std::optional<double> number = NumberIn(text);
+    if (!number)
+        return std::nullopt;
+    const double whole = std::clamp(std::nearbyint(*number), 1.0, 2000.0);
+    return QString::number(static_cast<int>(whole));
+}
+
+// What leaving the Pc field makes of `text`: the number with two decimals.
+std::optional<QString> PcFieldLeft(const QString& text)
+{
+    const std::optional<double> number = NumberIn(text);
+    if (!number)
+        return std::nullopt;
+    return QString::fromStdString(Format("%4.2f", *number));
+}
+
+bool IsWholeDF(const QString& text)
+{
+    static const QRegularExpression whole(QStringLiteral("^[1-9][0-9]{0,3}$"));
+    return whole.match(text).hasMatch() && text.toInt() <= 2000;
+}
+
+struct ResultField {
+    QLineEdit* field;
+    const char* format;
+    const char* startText;
+    QPushButton* graphButton;
+};
+
+enum class Typing { Replace, Append, Erase };
+
+class RandomUse : public CalculatorFixture {
+protected:
+    // One run of the program, once its event loop runs: actions until the
+    // closing window ends it, a check fails or the time is up.
+    void startProgram();
+
+    std::mt19937_64 random;
+    Clock::time_point deadline;
+    long actions = 0;
+    bool ended = false;
+    bool failed = false;
+
+private:
+    struct Snapshot {
+        QWidget* focus;
+        std::map<const QLineEdit*, QString> inputs;
+        std::size_t boxes;
+    };
+
+    std::vector<QLineEdit*> inputs() const;
+    std::vector<ResultField> results() const;
+    Snapshot snapshot() const;
+
+    void step();
+    void act();
+    void activate(QWidget* window);
+    void type(Typing how);
+    void pressTabs(bool backwards);
+    void pressSpace();
+    void clickAnyControl();
+    void closeMainWindow();
+    void finish();
+    void closeClosingWindow();
+    void closeGraphWindow();
+
+    QString check(const Snapshot& before);
+    QString checkInputs(const Snapshot& before) const;
+    QString checkResults() const;
+    bool boxSaidSince(const Snapshot& before, const QString& text) const;
+    void note(const QString& action);
+    void report(const QString& failure);
+
+    // What the action under way did, for the checks.
+    QLineEdit* keysTarget = nullptr;
+    QString keysExpected;
+    bool closingRoute = false;
+    std::deque<QString> recent;
+    std::set<const QLineEdit*> resultsWritten;
+    char separator = '.';
+};
+
+std::vector<QLineEdit*> RandomUse::inputs() const
+{
+    TForm1& f = form();
+    return {f.Edit1, f.Edit3, f.Edit5, f.LabeledEdit7, f.LabeledEdit9};
+}
+
+std::vector<ResultField> RandomUse::results() const
+{
+    TForm1& f = form();
+    return {{f.Edit4, "%4.1f", "95", f.Button3}, {f.Edit6, "%4.2f", "1.81", f.Button4},
+            {f.LabeledEdit8, "%4.1f", "90", f.Button7}};
+}
+
+RandomUse::Snapshot RandomUse::snapshot() const
+{
+    Snapshot taken{Form1->focusWidget(), {}, boxes->boxes().size()};
+    for (const QLineEdit* field : inputs())
+        taken.inputs[field] = field->text();
+    return taken;
+}
+
+void RandomUse::startProgram()
+{
+    separator = DecimalSeparator;
+    resultsWritten.clear();
+    for (const ResultField& result : results())
+        QObject::connect(result.field, &QLineEdit::textChanged, [this, field = result.field] { resultsWritten.insert(field); });
+    QTimer::singleShot(0, [this] { step(); });
+}
+
+// One action and its checks. Each action starts from the event loop, as a
+// user's does, so that what the previous one left for the loop has been done.
+void RandomUse::step()
+{
+    if (Clock::now() >= deadline)
+        return QCoreApplication::exit(kStopped);
+    const Snapshot before = snapshot();
+    act();
+    ++actions;
+    const QString failure = failed ? QString() : check(before);
+    if (!failure.isEmpty())
+        report(failure);
+    if (failed)
+        return QCoreApplication::exit(kStopped);
+    if (!ended)  // else the event loop has been told to stop already
+        QTimer::singleShot(0, [this] { step(); });
+}
+
+void RandomUse::act()
+{
+    keysTarget = nullptr;
+    closingRoute = false;
+    const int roll = Pick(random, 100);
+    if (roll < 25)
+        type(Typing::Replace);
+    else if (roll < 35)
+        type(Typing::Append);
+    else if (roll < 40)
+        type(Typing::Erase);
+    else if (roll < 52)
+        pressTabs(false);
+    else if (roll < 58)
+        pressTabs(true);
+    else if (roll < 62)
+        pressSpace();
+    else if (roll < 92)
+        clickAnyControl();
+    else if (roll < 95)
+        closeMainWindow();
+    else if (roll < 97)
+        closeGraphWindow();
+    else if (roll < 99)
+        finish();
+    else
+        closeClosingWindow();
+}
+
+// A click on a window activates it first, as the window manager does.
+void RandomUse::activate(QWidget* window)
+{
+    if (QApplication::activeWindow() == window)
+        return;
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        report(window->objectName() + " could not be activated");
+}
+
+void RandomUse::type(Typing how)
+{
+    TForm1& f = form();
+    QLineEdit* const fields[] = {f.Edit1, f.Edit1, f.Edit3, f.Edit3, f.Edit5, f.Edit5, f.LabeledEdit7,
+                                 f.LabeledEdit7, f.LabeledEdit9, f.LabeledEdit9, f.Edit4, f.Edit6, f.LabeledEdit8};
+    QLineEdit* clicked = fields[Pick(random, static_cast<int>(std::size(fields)))];
+    activate(Form1);
+    click(clicked);
+    // A box about a field that could not be left takes the activation with
+    // it; the window manager gives it back. The keys then go where the focus
+    // is: in the clicked field, or back in the one that could not be left.
+    activate(Form1);
+    keysTarget = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!keysTarget) {
+        report("the focus is not in a field after clicking " + clicked->objectName());
+        return;
+    }
+    const QString old = keysTarget->text();
+    QString text;
+    if (how == Typing::Replace) {
+        text = RandomFieldText(random);
+        QTest::keyClick(keysTarget, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(keysTarget, Qt::Key_Delete);
+        else
+            QTest::keyClicks(keysTarget, text);
+        keysExpected = text;
+    } else if (how == Typing::Append) {
+        text = RandomFieldText(random);
+        QTest::keyClick(keysTarget, Qt::Key_End);
+        QTest::keyClicks(keysTarget, text);
+        keysExpected = old + text;
+    } else {
+        const int count = 1 + Pick(random, 4);
+        QTest::keyClick(keysTarget, Qt::Key_End);
+        for (int i = 0; i < count; ++i)
+            QTest::keyClick(keysTarget, Qt::Key_Backspace);
+        keysExpected = old.chopped(std::min<qsizetype>(count, old.size()));
+        text = QStringLiteral("%1 backspaces").arg(count);
+    }
+    if (keysTarget->isReadOnly())
+        keysExpected = old;
+    static const char* const modes[] = {"replace", "append", "erase"};
+    note(QStringLiteral("type [%1] (%2) into %3, keys to %4")
+                         .arg(text, modes[static_cast<int>(how)], clicked->objectName(), keysTarget->objectName()));
+}
+
+void RandomUse::pressTabs(bool backwards)
+{
+    if (Chance(random, 85))
+        activate(Form1);
+    QWidget* window = QApplication::activeWindow() ? QApplication::activeWindow() : Form1;
+    if (backwards)
+        QTest::keyClick(window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    note(QStringLiteral("%1 in %2").arg(backwards ? "Shift+Tab" : "Tab", window->objectName()));
+}
+
+// Presses the button that has the focus from the keyboard, without leaving
+// a field; in a field it types a blank.
+void RandomUse::pressSpace()
+{
+    activate(Form1);
+    QWidget* focus = QApplication::focusWidget();
+    keysTarget = qobject_cast<QLineEdit*>(focus);
+    if (keysTarget)
+        keysExpected = keysTarget->isReadOnly() ? keysTarget->text() : keysTarget->text() + ' ';
+    QTest::keyClick(Form1->windowHandle(), Qt::Key_End);
+    QTest::keyClick(Form1->windowHandle(), Qt::Key_Space);
+    note("Space on " + (focus ? focus->objectName() : QStringLiteral("nothing")));
+}
+
+void RandomUse::clickAnyControl()
+{
+    TForm1& f = form();
+    QWidget* const controls[] = {f.Button1, f.Button1, f.Button2, f.Button2, f.Button5, f.Button5,
+                                 f.Button3, f.Button3, f.Button4, f.Button4, f.Button7, f.Button7,
+                                 f.Edit1,   f.Edit3,   f.Edit5,   f.LabeledEdit7, f.LabeledEdit9, f.Edit4,
+                                 f.Edit6,   f.LabeledEdit8,       f.Memo1};
+    QWidget* control = controls[Pick(random, static_cast<int>(std::size(controls)))];
+    activate(Form1);
+    click(control);
+    note("click " + control->objectName() + (control->isEnabled() ? "" : " (disabled)"));
+}
+
+void RandomUse::closeMainWindow()
+{
+    Form1->close();
+    note(QStringLiteral("close the main window"));
+}
+
+// The closing window's routes, once it is on the screen.
+void RandomUse::finish()
+{
+    if (!Form2->isVisible())
+        return closeMainWindow();
+    activate(Form2);
+    click(Form2->FinishButton);
+    closingRoute = true;
+    note(QStringLiteral("click Finish"));
+}
+
+void RandomUse::closeClosingWindow()
+{
+    if (!Form2->isVisible())
+        return closeMainWindow();
+    Form2->close();
+    closingRoute = true;
+    note(QStringLiteral("close the closing window"));
+}
+
+void RandomUse::closeGraphWindow()
+{
+    QWidget* window = Chance(random, 50) ? static_cast<QWidget*>(Form4) : static_cast<QWidget*>(Form5);
+    window->close();
+    note("close " + window->objectName());
+}
+
+bool RandomUse::boxSaidSince(const Snapshot& before, const QString& text) const
+{
+    const auto& seen = boxes->boxes();
+    return std::any_of(seen.begin() + static_cast<std::ptrdiff_t>(before.boxes), seen.end(),
+                       [&text](const BoxWatcher::Box& box) { return box.text == text; });
+}
+
+QString RandomUse::check(const Snapshot& before)
+{
+    const bool goesOn = EventLoopGoesOn();
+    if (closingRoute && goesOn)
+        return QStringLiteral("the closing window did not end the program");
+    if (!goesOn && !closingRoute)
+        return QStringLiteral("the program stopped, but not through the closing window");
+    ended = !goesOn;
+    if (!Form1->isVisible())
+        return QStringLiteral("the main window is gone");
+    if (DecimalSeparator != separator)
+        return QStringLiteral("the decimal separator is now '%1'").arg(DecimalSeparator);
+    if (form().state.DF < 1 || form().state.DF > 2000)
+        return QStringLiteral("DF is %1").arg(form().state.DF);
+    if (Form1->focusWidget() != form().Edit1 && !IsWholeDF(form().Edit1->text()))
+        return "the DF field was left holding \"" + form().Edit1->text() + "\"";
+    QString failure = checkResults();
+    return failure.isEmpty() ? checkInputs(before) : failure;
+}
+
+// Each result field is empty, still holds its start-up text, or holds a
+// number in its own format under the system's separator; its graph button
+// is enabled only beside a result.
+QString RandomUse::checkResults() const
+{
+    for (const ResultField& result : results()) {
+        const QString text = result.field->text();
+        const QString name = result.field->objectName();
+        if (text.isEmpty()) {
+            if (result.graphButton->isEnabled())
+                return result.graphButton->objectName() + " is enabled beside an empty " + name;
+            continue;
+        }
+        if (!resultsWritten.contains(result.field) && text == result.startText)
+            continue;
+        try {
+            if (Format(result.format, StrToFloat(text.toStdString())) == text.toStdString())
+                continue;
+        } catch (const std::exception&) {
+        }
+        return name + " holds \"" + text + "\", not in the format " + result.format;
+    }
+    return {};
+}
+
+// Nothing typed into an input field goes away except by the field rules:
+// leaving the DF or the Pc field rewrites its number, and Go clears a limit
+// that it refuses.
+QString RandomUse::checkInputs(const Snapshot& before) const
+{
+    for (const QLineEdit* field : inputs()) {
+        const QString& old = before.inputs.at(field);
+        const QString now = field->text();
+        if (field == keysTarget) {
+            if (now != keysExpected)
+                return field->objectName() + " holds \"" + now + "\" after typing, not \"" + keysExpected + "\"";
+            continue;
+        }
+        if (now == old)
+            continue;
+        const TForm1& f = form();
+        const bool left = before.focus == field;
+        if (left && field == f.Edit1 && now == DFFieldLeft(old))
+            continue;
+        if (left && field == f.Edit5 && now == PcFieldLeft(old))
+            continue;
+        const QString refused = field == f.LabeledEdit7 ? QStringLiteral("The value of L must be > -4 and < +4)")
+                                                        : QStringLiteral("The value of U must be > -4 and < +4)");
+        const bool isLimit = field == f.LabeledEdit7 || field == f.LabeledEdit9;
+        if (isLimit && now.isEmpty() &&
+            (boxSaidSince(before, refused) ||
+             boxSaidSince(before, QStringLiteral("The value of L must be smaller than the value of U)"))))
+            continue;
+        return field->objectName() + " changed from \"" + old + "\" to \"" + now + "\"";
+    }
+    return {};
+}
+
+// The last actions, for the report of a failure.
+void RandomUse::note(const QString& action)
+{
+    recent.push_back(action);
+    if (recent.size() > 30)
+        recent.pop_front();
+}
+
+void RandomUse::report(const QString& failure)
+{
+    QString trail;
+    for (const QString& step : recent)
+        trail += "\n  " + step;
+    ADD_FAILURE() << "after action " << actions << ": " << failure.toStdString() << "\nlast actions:" << trail.toStdString();
+    failed = true;
+}
+
+TEST_F(RandomUse, NoOrderOfActionsCrashesOrLeavesTheWindowInconsistent)
+{
+    const std::uint64_t seed = SeedFromEnvironment();
+    const int seconds = SecondsFromEnvironment();
+    std::cout << "random use: seed " << seed << " (replay with RANDOM_USE_SEED=" << seed << "), " << seconds
+              << " s" << std::endl;
+    random.seed(seed);
+    deadline = Clock::now() + std::chrono::seconds(seconds);
+    int runs = 0;
+    while (!failed && Clock::now() < deadline) {
+        startWith(Chance(random, 50) ? '.' : ',');
+        ended = false;
+        startProgram();
+        const int code = QApplication::exec();
+        ++runs;
+        EXPECT_EQ(code, ended ? kEnded : kStopped);
+    }
+    std::cout << "random use: " << actions << " actions in " << runs << " runs of the program" << std::endl;
+    RecordProperty("seed", std::to_string(seed));
+    RecordProperty("actions", static_cast<int>(actions));
+}
+
+}  // namespace
