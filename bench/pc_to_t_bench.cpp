@@ -6,12 +6,14 @@
 
 namespace {
 
-double PcArgument(const benchmark::State& state) {
+double PcArgument(const benchmark::State& state)
+{
     return static_cast<double>(state.range(1)) / 100;  // Pc in hundredths of a percent
 }
 
 // A whole Pc-to-T computation as the window runs it.
-void PcToTSearch(benchmark::State& state) {
+void PcToTSearch(benchmark::State& state)
+{
     const int DF = static_cast<int>(state.range(0));
     const double pc = PcArgument(state);
     SearchGridValue(0);  // the grid is built once per program, not per press
@@ -22,7 +24,8 @@ void PcToTSearch(benchmark::State& state) {
 }
 
 // The pass-by-pass scan with the literal series, for the same target.
-void LiteralPcToTScan(benchmark::State& state) {
+void LiteralPcToTScan(benchmark::State& state)
+{
     const int DF = static_cast<int>(state.range(0));
     CalculatorState calculator;
     PcToT(calculator, DF, PcArgument(state));
@@ -32,7 +35,8 @@ void LiteralPcToTScan(benchmark::State& state) {
     }
 }
 
-void SearchArguments(benchmark::internal::Benchmark* benchmark) {
+void SearchArguments(benchmark::internal::Benchmark* benchmark)
+{
     benchmark->ArgNames({"DF", "Pc_hundredths"})->ArgsProduct({{1, 10, 300}, {9500, 9999}});
     benchmark->Unit(benchmark::kMicrosecond);
 }

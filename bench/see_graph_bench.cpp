@@ -25,8 +25,7 @@ QImage DrawDensity(CalculatorState& state)
     return DrawDensityGraph({.DF = "10", .Lower = "-1.81", .Upper = "1.81", .Probability = "90"}, state);
 }
 
-template <TwoSidedSeries Series, QImage (*Draw)(CalculatorState&)>
-void Press(benchmark::State& bench)
+template <TwoSidedSeries Series, QImage (*Draw)(CalculatorState&)> void Press(benchmark::State& bench)
 {
     CalculatorState state;
     const int DF = static_cast<int>(bench.range(0));
@@ -51,10 +50,12 @@ BENCHMARK(Press<LiteralTwoSidedProbability, DrawDensity>)->Name("SeeIntervalGrap
 // Text needs a GUI application (its font database); no display is used.
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -9,8 +9,8 @@ namespace {
 // 300 with double products (T to Pc, Pc to T, tables), 2000 with extended (interval).
 constexpr double kT = 1.96;
 
-template <double (*Evaluate)(double, int, ProductPrecision)>
-void Evaluation(benchmark::State& state) {
+template <double (*Evaluate)(double, int, ProductPrecision)> void Evaluation(benchmark::State& state)
+{
     const int DF = static_cast<int>(state.range(0));
     const auto precision = static_cast<ProductPrecision>(state.range(1));
     for (auto _ : state) {
@@ -18,7 +18,8 @@ void Evaluation(benchmark::State& state) {
     }
 }
 
-void SeriesArguments(benchmark::internal::Benchmark* benchmark) {
+void SeriesArguments(benchmark::internal::Benchmark* benchmark)
+{
     benchmark->ArgNames({"DF", "extended"});
     benchmark->Args({300, static_cast<long>(ProductPrecision::Double)});
     benchmark->Args({2000, static_cast<long>(ProductPrecision::Extended)});

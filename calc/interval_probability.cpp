@@ -6,12 +6,14 @@ namespace {
 
 constexpr double kLimit = 4;
 
-bool WithinLimits(double x) {
+bool WithinLimits(double x)
+{
     return -kLimit < x && x < kLimit;
 }
 
 // P(X < limit) in percent, from the two-sided probability of |limit|.
-double CumulativePercent(CalculatorState& state, double limit) {
+double CumulativePercent(CalculatorState& state, double limit)
+{
     double t = limit;
     state.NegativeT = false;
     if (t < 0) {
@@ -24,14 +26,19 @@ double CumulativePercent(CalculatorState& state, double limit) {
 
 }  // namespace
 
-IntervalCheck CheckIntervalLimits(double lower, double upper) {
-    if (!WithinLimits(lower)) return IntervalCheck::LowerOutOfRange;
-    if (!WithinLimits(upper)) return IntervalCheck::UpperOutOfRange;
-    if (!(lower < upper)) return IntervalCheck::LowerNotBelowUpper;
+IntervalCheck CheckIntervalLimits(double lower, double upper)
+{
+    if (!WithinLimits(lower))
+        return IntervalCheck::LowerOutOfRange;
+    if (!WithinLimits(upper))
+        return IntervalCheck::UpperOutOfRange;
+    if (!(lower < upper))
+        return IntervalCheck::LowerNotBelowUpper;
     return IntervalCheck::Valid;
 }
 
-long double IntervalProbabilityPercent(CalculatorState& state, int fieldDF) {
+long double IntervalProbabilityPercent(CalculatorState& state, int fieldDF)
+{
     state.DF = fieldDF;
     const double lowerPercent = CumulativePercent(state, state.LowerLimit);
     const double upperPercent = CumulativePercent(state, state.UpperLimit);

@@ -4,6 +4,7 @@
 // field's value lowered to 300, so that the series' products fit in doubles.
 inline constexpr int kMaxLoweredDF = 300;
 
-constexpr int LoweredDF(int fieldDF) {
+constexpr int LoweredDF(int fieldDF)
+{
     return fieldDF > kMaxLoweredDF ? kMaxLoweredDF : fieldDF;
 }

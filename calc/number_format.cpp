@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
@@ -19,7 +19,8 @@ struct FixedFormat {
 };
 
 // One of the two counts of "%W.Df": decimal digits only, no sign.
-std::ptrdiff_t ParseCount(std::string_view digits, std::string_view format) {
+std::ptrdiff_t ParseCount(std::string_view digits, std::string_view format)
+{
     std::ptrdiff_t count = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
     const bool allDigits = std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -28,7 +29,8 @@ std::ptrdiff_t ParseCount(std::string_view digits, std::string_view format) {
     return count;
 }
 
-FixedFormat ParseFixedFormat(std::string_view format) {
+FixedFormat ParseFixedFormat(std::string_view format)
+{
     const std::size_t point = format.find('.');
     if (format.size() < 2 || format.front() != '%' || format.back() != 'f' || point == std::string_view::npos)
         throw std::invalid_argument("unsupported format \"" + std::string(format) + "\"");
@@ -45,26 +47,31 @@ struct DecimalDigits {
 
 // The value as 18 significant decimal digits, the precision at which the
 // rounding of the last shown decimal is judged.
-DecimalDigits EighteenDigits(long double value) {
+DecimalDigits EighteenDigits(long double value)
+{
     std::array<char, 32> buffer{};
     const auto [end, error] =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 17);
     std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));  // [-]d.(17 d)e(+|-)x
     DecimalDigits decimal;
     decimal.negative = text.front() == '-';
-    if (decimal.negative) text.remove_prefix(1);
+    if (decimal.negative)
+        text.remove_prefix(1);
     const std::size_t e = text.find('e');
     decimal.digits = std::string(1, text[0]).append(text.substr(2, e - 2));
     std::string_view exponent = text.substr(e + 1);
-    if (exponent.front() == '+') exponent.remove_prefix(1);  // from_chars takes only a minus
+    if (exponent.front() == '+')
+        exponent.remove_prefix(1);  // from_chars takes only a minus
     std::from_chars(exponent.data(), exponent.data() + exponent.size(), decimal.pointPosition);
     ++decimal.pointPosition;
     return decimal;
 }
 
-void AddOneAtLastDigit(DecimalDigits& decimal) {
+void AddOneAtLastDigit(DecimalDigits& decimal)
+{
     auto digit = decimal.digits.rbegin();
-    for (; digit != decimal.digits.rend() && *digit == '9'; ++digit) *digit = '0';
+    for (; digit != decimal.digits.rend() && *digit == '9'; ++digit)
+        *digit = '0';
     if (digit != decimal.digits.rend()) {
         ++*digit;
     } else {  // all nines, or no digit kept: the carry makes a new leading 1
@@ -74,32 +81,41 @@ void AddOneAtLastDigit(DecimalDigits& decimal) {
 }
 
 // Half away from zero: the magnitude rounds, the sign stays apart.
-void RoundToDecimals(DecimalDigits& decimal, std::ptrdiff_t decimals) {
+void RoundToDecimals(DecimalDigits& decimal, std::ptrdiff_t decimals)
+{
     const std::ptrdiff_t kept = decimal.pointPosition + decimals;
-    if (kept >= std::ssize(decimal.digits)) return;
+    if (kept >= std::ssize(decimal.digits))
+        return;
     const bool up = kept >= 0 && decimal.digits[static_cast<std::size_t>(kept)] >= '5';
     decimal.digits.resize(static_cast<std::size_t>(std::max<std::ptrdiff_t>(kept, 0)));
-    if (up) AddOneAtLastDigit(decimal);
+    if (up)
+        AddOneAtLastDigit(decimal);
 }
 
 // The rounded magnitude with `decimals` digits after the separator.
-std::string FixedPointText(const DecimalDigits& decimal, std::ptrdiff_t decimals) {
+std::string FixedPointText(const DecimalDigits& decimal, std::ptrdiff_t decimals)
+{
     // Digits of |value| * 10^decimals, a whole number once rounded.
     std::string units = decimal.digits;
     units.resize(static_cast<std::size_t>(std::max<std::ptrdiff_t>(decimal.pointPosition + decimals, 0)), '0');
     const auto minimumLength = static_cast<std::size_t>(decimals) + 1;  // a 0 before the separator
-    if (units.size() < minimumLength) units.insert(0, minimumLength - units.size(), '0');
-    if (decimals > 0) units.insert(units.size() - static_cast<std::size_t>(decimals), 1, DecimalSeparator);
+    if (units.size() < minimumLength)
+        units.insert(0, minimumLength - units.size(), '0');
+    if (decimals > 0)
+        units.insert(units.size() - static_cast<std::size_t>(decimals), 1, DecimalSeparator);
     return units;
 }
 
-std::string PadToWidth(std::string text, std::ptrdiff_t width) {
+std::string PadToWidth(std::string text, std::ptrdiff_t width)
+{
     const auto wanted = static_cast<std::size_t>(width);
-    if (text.size() < wanted) text.insert(0, wanted - text.size(), ' ');
+    if (text.size() < wanted)
+        text.insert(0, wanted - text.size(), ' ');
     return text;
 }
 
-std::string NonFiniteText(long double value) {
+std::string NonFiniteText(long double value)
+{
     std::array<char, 8> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), end);
@@ -107,9 +123,11 @@ std::string NonFiniteText(long double value) {
 
 }  // namespace
 
-std::string Format(std::string_view format, long double value) {
+std::string Format(std::string_view format, long double value)
+{
     const FixedFormat fixed = ParseFixedFormat(format);
-    if (!std::isfinite(value)) return PadToWidth(NonFiniteText(value), fixed.width);
+    if (!std::isfinite(value))
+        return PadToWidth(NonFiniteText(value), fixed.width);
     DecimalDigits decimal = EighteenDigits(value);
     RoundToDecimals(decimal, fixed.decimals);
     const bool isZero = decimal.digits.find_first_not_of('0') == std::string::npos;

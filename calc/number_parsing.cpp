@@ -12,29 +12,40 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' '; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c)
+{
+    return c == ' ';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Removes the run of characters that satisfy `wanted` from the front of rest
 // and returns it.
-template <typename Predicate>
-std::string_view TakeWhile(std::string_view& rest, Predicate wanted) {
+template <typename Predicate> std::string_view TakeWhile(std::string_view& rest, Predicate wanted)
+{
     std::size_t length = 0;
-    while (length < rest.size() && wanted(rest[length])) ++length;
+    while (length < rest.size() && wanted(rest[length]))
+        ++length;
     const std::string_view taken = rest.substr(0, length);
     rest.remove_prefix(length);
     return taken;
 }
 
-bool TakeChar(std::string_view& rest, char c) {
-    if (rest.empty() || rest.front() != c) return false;
+bool TakeChar(std::string_view& rest, char c)
+{
+    if (rest.empty() || rest.front() != c)
+        return false;
     rest.remove_prefix(1);
     return true;
 }
 
 // Takes an optional + or -; true for a minus.
-bool TakeNegativeSign(std::string_view& rest) {
-    if (TakeChar(rest, '-')) return true;
+bool TakeNegativeSign(std::string_view& rest)
+{
+    if (TakeChar(rest, '-'))
+        return true;
     TakeChar(rest, '+');
     return false;
 }
@@ -44,11 +55,13 @@ bool TakeNegativeSign(std::string_view& rest) {
 // (the digit loop and the scale) well inside 64 bits.
 constexpr std::int64_t ExponentCap = 1'000'000'000'000'000;
 
-std::int64_t SaturatedValue(std::string_view digits) {
+std::int64_t SaturatedValue(std::string_view digits)
+{
     std::int64_t value = 0;
     for (const char digit : digits) {
         value = value * 10 + (digit - '0');
-        if (value >= ExponentCap) return ExponentCap;
+        if (value >= ExponentCap)
+            return ExponentCap;
     }
     return value;
 }
@@ -61,24 +74,29 @@ struct DecimalNumber {
 };
 
 // Reads the whole text in StrToFloat's notation; nothing if it is not one.
-std::optional<DecimalNumber> ScanFloat(std::string_view rest, char separator) {
+std::optional<DecimalNumber> ScanFloat(std::string_view rest, char separator)
+{
     DecimalNumber number;
     TakeWhile(rest, IsBlank);
     number.negative = TakeNegativeSign(rest);
     const std::string_view integerPart = TakeWhile(rest, IsDigit);
     std::string_view fraction;
-    if (TakeChar(rest, separator)) fraction = TakeWhile(rest, IsDigit);
-    if (integerPart.empty() && fraction.empty()) return std::nullopt;
+    if (TakeChar(rest, separator))
+        fraction = TakeWhile(rest, IsDigit);
+    if (integerPart.empty() && fraction.empty())
+        return std::nullopt;
 
     std::int64_t exponent = 0;
     if (TakeChar(rest, 'E') || TakeChar(rest, 'e')) {
         const bool negativeExponent = TakeNegativeSign(rest);
         const std::string_view exponentDigits = TakeWhile(rest, IsDigit);
-        if (exponentDigits.empty()) return std::nullopt;
+        if (exponentDigits.empty())
+            return std::nullopt;
         exponent = negativeExponent ? -SaturatedValue(exponentDigits) : SaturatedValue(exponentDigits);
     }
     TakeWhile(rest, IsBlank);
-    if (!rest.empty()) return std::nullopt;
+    if (!rest.empty())
+        return std::nullopt;
 
     number.digits.append(integerPart).append(fraction);
     number.scale = exponent - static_cast<std::int64_t>(fraction.size());
@@ -86,19 +104,22 @@ std::optional<DecimalNumber> ScanFloat(std::string_view rest, char separator) {
 }
 
 // Decimal exponent of the leading nonzero digit, e.g. 2 for 0.00123e5.
-std::int64_t LeadingDigitExponent(const DecimalNumber& number) {
+std::int64_t LeadingDigitExponent(const DecimalNumber& number)
+{
     const std::size_t significant = number.digits.size() - number.digits.find_first_not_of('0');
     return number.scale + static_cast<std::int64_t>(significant) - 1;
 }
 
 // from_chars rounds correctly but reports overflow and underflow alike, so
 // the magnitude of the written number tells them apart.
-double ToDouble(const DecimalNumber& number) {
+double ToDouble(const DecimalNumber& number)
+{
     const std::string plain = (number.negative ? "-" : "") + number.digits + "e" + std::to_string(number.scale);
     double value = 0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (error == std::errc::result_out_of_range) {
-        if (LeadingDigitExponent(number) > 0) throw FloatingPointOverflow();
+        if (LeadingDigitExponent(number) > 0)
+            throw FloatingPointOverflow();
         return number.negative ? -0.0 : 0.0;
     }
     return value;
@@ -118,7 +139,8 @@ private:
 
 }  // namespace
 
-int StrToInt(const std::string& text) {
+int StrToInt(const std::string& text)
+{
     std::string_view rest = text;
     TakeWhile(rest, IsBlank);
     const bool negative = TakeNegativeSign(rest);
@@ -133,13 +155,16 @@ int StrToInt(const std::string& text) {
     return static_cast<int>(value);
 }
 
-double StrToFloat(const std::string& text) {
+double StrToFloat(const std::string& text)
+{
     const std::optional<DecimalNumber> number = ScanFloat(text, DecimalSeparator);
-    if (!number) throw EConvertError("'" + text + "' is not a valid floating point value");
+    if (!number)
+        throw EConvertError("'" + text + "' is not a valid floating point value");
     return ToDouble(*number);
 }
 
-double StringToFloat(const std::string& text) {
+double StringToFloat(const std::string& text)
+{
     try {
         return StrToFloat(text);
     } catch (const EConvertError&) {

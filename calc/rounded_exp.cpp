@@ -18,10 +18,12 @@ constexpr long double kLn2StepHigh = 0x1.62e42fefa38p-7L;
 constexpr long double kLn2StepLow = 0xf79abc9e3b39803fp-114L;
 
 // 2^(j/64) for j = 0..63, to within an ulp of the extended type.
-const std::array<long double, kTableSteps>& PowersOfTwo() {
+const std::array<long double, kTableSteps>& PowersOfTwo()
+{
     static const std::array<long double, kTableSteps> table = [] {
         std::array<long double, kTableSteps> powers{};
-        for (int j = 0; j < kTableSteps; ++j) powers[j] = std::exp2(static_cast<long double>(j) / kTableSteps);
+        for (int j = 0; j < kTableSteps; ++j)
+            powers[j] = std::exp2(static_cast<long double>(j) / kTableSteps);
         return powers;
     }();
     return table;
@@ -30,7 +32,8 @@ const std::array<long double, kTableSteps>& PowersOfTwo() {
 // e^x in extended precision to within a few ulps, for -708 < x < 709:
 // x = (64m + j) ln2/64 + r with |r| <= ln2/128, e^x = 2^m 2^(j/64) e^r, and e^r
 // by its Taylor polynomial to r^7 (the rest is below 2^-75).
-long double ApproximateExp(double x) {
+long double ApproximateExp(double x)
+{
     const int k = static_cast<int>(std::nearbyint(x * (kTableSteps / 0.69314718055994530942)));
     const long double r = (x - k * kLn2StepHigh) - k * kLn2StepLow;
     const long double r2 = r * r;
@@ -48,7 +51,8 @@ long double ApproximateExp(double x) {
 // lies halfway between two doubles when they read 0x400. An approximation within
 // a few ulps rounds like std::exp's result (itself within an ulp or two) unless
 // one of them is within 64 ulps of that halfway point.
-bool NearHalfway(long double value) {
+bool NearHalfway(long double value)
+{
     std::uint64_t significand = 0;
     std::memcpy(&significand, &value, sizeof significand);
     const int dropped = static_cast<int>(significand & 0x7FF);
@@ -57,11 +61,13 @@ bool NearHalfway(long double value) {
 
 }  // namespace
 
-double RoundedExp(double x) {
+double RoundedExp(double x)
+{
     // Beyond the normal double range (and for NaN) the approximation does not apply.
     if (x > -708 && x < 709) {
         const long double approximation = ApproximateExp(x);
-        if (!NearHalfway(approximation)) return static_cast<double>(approximation);
+        if (!NearHalfway(approximation))
+            return static_cast<double>(approximation);
     }
     return static_cast<double>(std::exp(static_cast<long double>(x)));
 }

@@ -3,7 +3,8 @@
 #include "calc/lowered_df.h"
 #include "calc/two_sided_probability.h"
 
-long double TToPcPercent(CalculatorState& state, int fieldDF, double t) {
+long double TToPcPercent(CalculatorState& state, int fieldDF, double t)
+{
     state.DF = LoweredDF(fieldDF);
     state.TValue = t;
     state.NegativeT = false;

@@ -16,19 +16,18 @@ constexpr long double kTwoOverPi = 0.6366197723675813431L;
 // result each rounded to double (it underflows quietly for large k or t).
 // Cos(theta) and Ln(Cos(theta)) are the same in every term, so they are taken
 // once, and the exponential by RoundedExp: neither changes a bit of the result.
-template <typename Product>
-double Series(double t, int DF) {
+template <typename Product> double Series(double t, int DF)
+{
     const double theta = static_cast<double>(std::atan(t / std::sqrt(static_cast<long double>(DF))));
     const auto twoThetaOverPi = [theta] { return 2 * static_cast<long double>(theta) / kPi; };
 
     // DF = 1, the Cauchy distribution: A = 2 theta / pi, without the odd series' sin cos part.
-    if (DF == 1) return static_cast<double>(twoThetaOverPi());
+    if (DF == 1)
+        return static_cast<double>(twoThetaOverPi());
 
     const long double cosTheta = std::cos(static_cast<long double>(theta));
     const long double lnCos = std::log(cosTheta);
-    const auto power = [lnCos](int k) {
-        return RoundedExp(static_cast<double>(k * lnCos));
-    };
+    const auto power = [lnCos](int k) { return RoundedExp(static_cast<double>(k * lnCos)); };
 
     if (DF % 2 == 0) {
         // sin(theta) * [1 + 1/2 cos^2 + (1*3)/(2*4) cos^4 + ... + (1*3...(DF-3))/(2*4...(DF-2)) cos^(DF-2)]
@@ -44,11 +43,13 @@ double Series(double t, int DF) {
             S = static_cast<double>(static_cast<long double>(P) * w / Q + S);
         }
         // DF = 2 has no cos^2 term: A = sin(theta).
-        if (DF == 2) S = static_cast<double>(S - cosTheta * cosTheta / 2);
+        if (DF == 2)
+            S = static_cast<double>(S - cosTheta * cosTheta / 2);
         return static_cast<double>(std::sin(static_cast<long double>(theta)) * S);
     }
 
-    // DF odd, at least 3: (2/pi) [theta + sin cos (1 + 2/3 cos^2 + (2*4)/(3*5) cos^4 + ... + (2*4...(DF-3))/(3*5...(DF-2)) cos^(DF-3))]
+    // DF odd, at least 3: (2/pi) [theta + sin cos (1 + 2/3 cos^2 + (2*4)/(3*5) cos^4 + ... +
+    // (2*4...(DF-3))/(3*5...(DF-2)) cos^(DF-3))]
     double S = 1;
     int i = 0;
     Product P = 1;
@@ -66,7 +67,8 @@ double Series(double t, int DF) {
 
 }  // namespace
 
-double TwoSidedProbability(double t, int DF, ProductPrecision precision) {
+double TwoSidedProbability(double t, int DF, ProductPrecision precision)
+{
     if (DF < 1 || DF > MaxDFFor(precision)) {
         throw std::domain_error("TwoSidedProbability: DF out of range for the product precision");
     }

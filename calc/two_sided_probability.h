@@ -10,7 +10,8 @@
 enum class ProductPrecision { Double, Extended };
 
 // The largest DF whose products stay finite in the given precision.
-constexpr int MaxDFFor(ProductPrecision precision) {
+constexpr int MaxDFFor(ProductPrecision precision)
+{
     return precision == ProductPrecision::Double ? 302 : 3211;
 }
 

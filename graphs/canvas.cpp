@@ -49,7 +49,8 @@ void Canvas::setFontSize(int points)
 
 void Canvas::fillRect(int left, int top, int right, int bottom)
 {
-    if (right > left && bottom > top) painter_.fillRect(left, top, right - left, bottom - top, brushColor_);
+    if (right > left && bottom > top)
+        painter_.fillRect(left, top, right - left, bottom - top, brushColor_);
 }
 
 void Canvas::moveTo(int x, int y)
@@ -76,7 +77,8 @@ void Canvas::lineTo(int x, int y)
         const bool isOn = penStyle_ == PenStyle::Solid || n % 6 < 3;
         for (int w = 0; w < penWidth_; ++w) {
             const QPoint p = pixel + w * widening;
-            if (bounds_.contains(p)) (isOn ? on : off).append(p);
+            if (bounds_.contains(p))
+                (isOn ? on : off).append(p);
         }
     }
     if (!on.isEmpty()) {

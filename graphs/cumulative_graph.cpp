@@ -42,8 +42,10 @@ void DrawMarker(Canvas& canvas, const GraphAxes& axes, const QString& tText, con
     const double probability = StringToFloat(pcText.toStdString()) / 100;
     canvas.setPenColor(kRed);
     canvas.setPenStyle(Canvas::PenStyle::Dotted);
-    if (probability < 0.2) canvas.setPenStyle(Canvas::PenStyle::Solid);
-    if (probability < 0.1) canvas.setPenWidth(2);
+    if (probability < 0.2)
+        canvas.setPenStyle(Canvas::PenStyle::Solid);
+    if (probability < 0.1)
+        canvas.setPenWidth(2);
     const int column = ColumnOf(axes, t);
     canvas.moveTo(column, kOriginY);
     canvas.lineTo(column, RowOf(axes, probability));
@@ -55,7 +57,8 @@ void Paint(Canvas& canvas, const CumulativeGraphFields& fields, const Calculator
     const QString& pcText = state.GraphFromT ? fields.PcResult : fields.PcInput;
     const GraphAxes axes = CumulativeAxes(state.tables);
 
-    DrawCard(canvas, QStringLiteral("t - Test values and  cumulative probability"), QStringLiteral("t-Test calculator at "));
+    DrawCard(canvas, QStringLiteral("t - Test values and  cumulative probability"),
+             QStringLiteral("t-Test calculator at "));
     canvas.textOut(30, 25, QStringLiteral("Degrees of freedom = ") + fields.DF);
     canvas.textOut(388, 284, QStringLiteral("t-test value"));
     canvas.textOut(67, 52, QStringLiteral("Cumulative probability"));
@@ -63,7 +66,8 @@ void Paint(Canvas& canvas, const CumulativeGraphFields& fields, const Calculator
     // The header reads the Pc under the current separator only.
     const double shownProbability = StrToFloat(pcText.toStdString()) / 100;
     canvas.textOut(200, 40,
-                   QStringLiteral("cumulative probability = ") + QString::fromStdString(Format("%5.2f", shownProbability)));
+                   QStringLiteral("cumulative probability = ") +
+                       QString::fromStdString(Format("%5.2f", shownProbability)));
 
     DrawAxes(canvas, axes);
     DrawCurve(canvas, axes, state.tables);

@@ -93,7 +93,8 @@ void Paint(Canvas& canvas, const DensityGraphFields& fields, CalculatorState& st
     canvas.textOut(270, 50, QStringLiteral("Upper  limit of X:  U = ") + fields.Upper);
     const long double probability = static_cast<long double>(StringToFloat(fields.Probability.toStdString())) / 100;
     canvas.textOut(208, 65,
-                   QStringLiteral("Interval probability = green area = ") + QString::fromStdString(Format("%5.3f", probability)));
+                   QStringLiteral("Interval probability = green area = ") +
+                       QString::fromStdString(Format("%5.3f", probability)));
 
     DrawAxes(canvas, kDensityAxes);
     state.LowerLimit = std::max(state.LowerLimit, state.XMin);

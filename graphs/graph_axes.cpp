@@ -63,7 +63,8 @@ void DrawXTicks(Canvas& canvas, const GraphAxes& axes)
         const double value = static_cast<double>(
             axes.XAxisMin + static_cast<long double>((axes.XAxisMax - axes.XAxisMin) * k) / axes.XIntervals);
         // 8 pixels left of the tick, 8 below its end.
-        canvas.textOut(RoundHalfEven(share * axes.XAxisLength + kOriginX - 8), kOriginY + 12, Label(axes.XDecimals, value));
+        canvas.textOut(RoundHalfEven(share * axes.XAxisLength + kOriginX - 8), kOriginY + 12,
+                       Label(axes.XDecimals, value));
     }
 }
 

@@ -32,14 +32,17 @@ void PictureView::setPicture(const QImage& picture)
 
 void PictureView::savePictureAs()
 {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save picture as"),
-                                                QDir::home().filePath(suggestedFileName_),
-                                                QStringLiteral("PNG images (*.png)"));
-    if (path.isEmpty()) return;
-    if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) path += QLatin1String(".png");
+    QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save picture as"), QDir::home().filePath(suggestedFileName_),
+                                     QStringLiteral("PNG images (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        path += QLatin1String(".png");
     if (!picture_.save(path, "PNG")) {
-        QMessageBox::warning(this, QApplication::applicationName(),
-                             QStringLiteral("The picture could not be saved as %1.").arg(QDir::toNativeSeparators(path)));
+        QMessageBox::warning(
+            this, QApplication::applicationName(),
+            QStringLiteral("The picture could not be saved as %1.").arg(QDir::toNativeSeparators(path)));
     }
 }
 

@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ui/explanation_text.h"
 #include "graphs/window_geometry.h"
+#include "ui/explanation_text.h"
 
 namespace {
 

@@ -42,7 +42,9 @@ private:
 
 }  // namespace
 
-FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {}
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent)
+{
+}
 
 void FieldEdit::setExitHandler(std::function<void()> handler)
 {
@@ -80,7 +82,8 @@ void FieldEdit::mousePressEvent(QMouseEvent* event)
 void FieldEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     QLineEdit::mouseReleaseEvent(event);
-    const bool click = pressedInside && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressedInside && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressedInside = false;
     if (click)
         emit clicked();

@@ -60,8 +60,7 @@ TForm1::TForm1()
 
 // Each handler runs inside the error guard: an error ends it at that step and
 // is shown in the error box.
-template <typename Sender, typename Signal>
-void TForm1::wire(Sender* sender, Signal signal, void (TForm1::*handler)())
+template <typename Sender, typename Signal> void TForm1::wire(Sender* sender, Signal signal, void (TForm1::*handler)())
 {
     connect(sender, signal, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
 }

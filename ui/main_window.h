@@ -94,6 +94,5 @@ private:
     void setTabOrder();
     void connectHandlers();
     std::optional<double> readLimit(const QLineEdit* field, const char* message);
-    template <typename Sender, typename Signal>
-    void wire(Sender* sender, Signal signal, void (TForm1::*handler)());
+    template <typename Sender, typename Signal> void wire(Sender* sender, Signal signal, void (TForm1::*handler)());
 };

@@ -6,15 +6,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "graphs/window_geometry.h"
 #include "ui/explanation_text.h"
 #include "ui/field_edit.h"
 #include "ui/main_window.h"
-#include "graphs/window_geometry.h"
 
 namespace {
 
-template <typename Widget>
-Widget* Make(QWidget* parent, const char* name, QRect geometry)
+template <typename Widget> Widget* Make(QWidget* parent, const char* name, QRect geometry)
 {
     auto* widget = new Widget(parent);
     widget->setObjectName(QLatin1String(name));

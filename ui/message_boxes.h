@@ -18,8 +18,7 @@ QString WithFullStop(const QString& message);
 // Runs one event handler. An error that leaves it ends the handler at that
 // step, is shown in the error box, and the program goes on: no exception may
 // cross Qt's event dispatch. Returns whether the handler ran to its end.
-template <typename Handler>
-bool RunGuarded(Handler&& handler)
+template <typename Handler> bool RunGuarded(Handler&& handler)
 {
     try {
         std::forward<Handler>(handler)();

@@ -9,8 +9,8 @@
 // What a conversion of `text` gives, as one comparable text: the value in its
 // shortest round-trip form (so equal texts mean equal doubles, sign of zero
 // included), or the error's kind and message.
-template <typename Convert>
-std::string ConversionOutcome(Convert convert, const std::string& text) {
+template <typename Convert> std::string ConversionOutcome(Convert convert, const std::string& text)
+{
     try {
         const auto value = convert(text);
         std::array<char, 32> buffer{};

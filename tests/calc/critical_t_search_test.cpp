@@ -19,7 +19,8 @@ class CriticalTSearch : public testing::TestWithParam<int> {};
 // whose A exceeds the bound, A never decreases from pass 1 to pass K and stays above
 // the bound from pass K to pass 2K or kFirstProbedPass, beyond every pass that the
 // bisection probes.
-TEST_P(CriticalTSearch, AIsMonotoneWhereBisected) {
+TEST_P(CriticalTSearch, AIsMonotoneWhereBisected)
+{
     const int DF = GetParam();
     double previous = 0;
     int pass = 1;
@@ -44,7 +45,8 @@ struct Search {
 // Two-decimal Pc values as the Pc field leaves them: a different 1/29 of 0.01..99.99
 // for each DF, so that all of them are tried across the DFs, plus the ends, the
 // median and the usual levels at every DF.
-std::vector<double> PcValuesFor(int DF) {
+std::vector<double> PcValuesFor(int DF)
+{
     std::vector<double> pcs = {0.01, 49.99, 50, 50.01, 95, 97.5, 99, 99.99};
     for (int hundredths = 1 + DF % 29; hundredths < 10000; hundredths += 29) {
         pcs.push_back(hundredths / 100.0);
@@ -55,7 +57,8 @@ std::vector<double> PcValuesFor(int DF) {
 // The fast search must stop at the very pass of the pass-by-pass scan. One literal
 // scan per DF serves all targets at once: the first pass whose A exceeds a target
 // is the first pass whose running maximum of A exceeds it.
-TEST_P(CriticalTSearch, StopsWhereTheLiteralScanStops) {
+TEST_P(CriticalTSearch, StopsWhereTheLiteralScanStops)
+{
     const int DF = GetParam();
     std::vector<Search> searches;
     for (const double pc : PcValuesFor(DF)) {
@@ -64,8 +67,7 @@ TEST_P(CriticalTSearch, StopsWhereTheLiteralScanStops) {
         ASSERT_EQ(outcome.status, PcToTStatus::Found) << "Pc " << pc;
         searches.push_back({state.PcValue, outcome.pass});
     }
-    std::sort(searches.begin(), searches.end(),
-              [](const Search& a, const Search& b) { return a.target < b.target; });
+    std::sort(searches.begin(), searches.end(), [](const Search& a, const Search& b) { return a.target < b.target; });
 
     std::size_t next = 0;  // the lowest target not yet exceeded
     double maximum = 0;
@@ -83,7 +85,8 @@ TEST_P(CriticalTSearch, StopsWhereTheLiteralScanStops) {
 INSTANTIATE_TEST_SUITE_P(EveryLoweredDF, CriticalTSearch, testing::Range(1, 301));
 
 // The grid is the running sum of i * 0.00001: 0.000005 n (n + 1) up to rounding.
-TEST(SearchGrid, EndsAtTheDocumentedValues) {
+TEST(SearchGrid, EndsAtTheDocumentedValues)
+{
     EXPECT_EQ(SearchGridValue(0), 0);
     EXPECT_NEAR(SearchGridValue(602), 1.81503, 1e-12);
     EXPECT_NEAR(SearchGridValue(kSearchPasses), 1250002.5, 1e-6);

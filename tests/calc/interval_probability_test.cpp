@@ -23,14 +23,15 @@ const ComputedRow kComputedRows[] = {
     {2, -1, 1, 57.7},
     {3, -1, 1, 60.9},
     {300, -1.96, 1.96, 94.9},
-    {500, -1.96, 1.96, 94.9},   // DF taken unchanged, not lowered to 300
-    {2000, -1.96, 1.96, 95.0},  // products in extended precision
+    {500, -1.96, 1.96, 94.9},                // DF taken unchanged, not lowered to 300
+    {2000, -1.96, 1.96, 95.0},               // products in extended precision
     {10, 1, std::nextafter(1.0, 2.0), 0.0},  // a very narrow interval
 };
 
 class IntervalCommand : public testing::TestWithParam<ComputedRow> {};
 
-TEST_P(IntervalCommand, ShowsThePercentAndLeavesTheState) {
+TEST_P(IntervalCommand, ShowsThePercentAndLeavesTheState)
+{
     const ComputedRow& row = GetParam();
     CalculatorState state;
     state.LowerLimit = row.lower;
@@ -45,7 +46,8 @@ TEST_P(IntervalCommand, ShowsThePercentAndLeavesTheState) {
 INSTANTIATE_TEST_SUITE_P(DocumentedCases, IntervalCommand, testing::ValuesIn(kComputedRows));
 
 // A limit below zero takes the lower tail; U's sign is what NegativeT keeps.
-TEST(IntervalCommand, BothLimitsBelowZero) {
+TEST(IntervalCommand, BothLimitsBelowZero)
+{
     CalculatorState state;
     state.LowerLimit = -3;
     state.UpperLimit = -1;
@@ -78,7 +80,8 @@ const CheckRow kCheckRows[] = {
 
 class IntervalChecks : public testing::TestWithParam<CheckRow> {};
 
-TEST_P(IntervalChecks, ReportTheFirstFailure) {
+TEST_P(IntervalChecks, ReportTheFirstFailure)
+{
     const CheckRow& row = GetParam();
     EXPECT_EQ(CheckIntervalLimits(row.lower, row.upper), row.expected) << row.why;
 }

@@ -15,7 +15,8 @@ namespace {
 // DecimalSeparator only.
 class CommaLocale : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8", "ru_RU.UTF-8"}) {
             if (std::setlocale(LC_ALL, name) != nullptr && std::localeconv()->decimal_point == std::string(","))
                 return;
@@ -28,7 +29,8 @@ private:
     std::string previous_ = std::setlocale(LC_ALL, nullptr);
 };
 
-TEST_F(CommaLocale, DoesNotChangeReadingOrWriting) {
+TEST_F(CommaLocale, DoesNotChangeReadingOrWriting)
+{
     const ScopedDecimalSeparator point('.');
     EXPECT_EQ(StrToFloat("1.81"), 1.81);
     EXPECT_THROW(StrToFloat("1,81"), EConvertError);

@@ -18,13 +18,15 @@ struct Row {
     const char* why;
 };
 
-void ExpectFormatted(const Row& row) {
+void ExpectFormatted(const Row& row)
+{
     SCOPED_TRACE(std::string(row.format) + " under '" + row.separator + "': " + row.why);
     const ScopedDecimalSeparator separator(row.separator);
     EXPECT_EQ(Format(row.format, row.value), row.text);
 }
 
-TEST(Format, WritesResultsAsTheFieldsShowThem) {
+TEST(Format, WritesResultsAsTheFieldsShowThem)
+{
     const Row rows[] = {
         {"%4.1f", 94.98, '.', "95.0", "T-to-Pc result at DF 10, T 1.81"},
         {"%4.1f", 94.98, ',', "95,0", "the same on a comma system"},
@@ -46,10 +48,12 @@ TEST(Format, WritesResultsAsTheFieldsShowThem) {
         {"%10.3f", -1.5, '.', "    -1.500", "the minus sign counts toward the width"},
         {"%4.0f", 95.5, '.', "  96", "no decimals: no separator"},
     };
-    for (const Row& row : rows) ExpectFormatted(row);
+    for (const Row& row : rows)
+        ExpectFormatted(row);
 }
 
-TEST(Format, WritesZeroWithoutMinusSign) {
+TEST(Format, WritesZeroWithoutMinusSign)
+{
     const Row rows[] = {
         {"%4.2f", -0.00001, '.', "0.00", "search stopping at T = -0.00001"},
         {"%4.1f", -1e-20, '.', " 0.0", "narrow interval whose difference came out negative"},
@@ -58,18 +62,19 @@ TEST(Format, WritesZeroWithoutMinusSign) {
         {"%1.0f", -0.4, '.', "0", "rounds down to zero without decimals"},
         {"%4.2f", -0.005, '.', "-0.01", "rounds away from zero: the sign stays"},
     };
-    for (const Row& row : rows) ExpectFormatted(row);
+    for (const Row& row : rows)
+        ExpectFormatted(row);
 }
 
-TEST(Format, RoundsHalfAwayFromZeroOnEighteenDigits) {
+TEST(Format, RoundsHalfAwayFromZeroOnEighteenDigits)
+{
     const Row rows[] = {
         {"%4.2f", 95.125, '.', "95.13", "an exact half rounds up, not to even"},
         {"%4.2f", -95.125, '.', "-95.13", "and away from zero when negative"},
         {"%1.0f", 0.5, '.', "1", "half without decimals"},
         {"%1.0f", 2.5, '.', "3", "half to the odd neighbour, not to even"},
         {"%1.0f", -0.5, '.', "-1", "negative half"},
-        {"%4.2f", 0.125L - 0x1p-70L, '.', "0.13",
-         "below the half only after the 18th digit: judged as the half"},
+        {"%4.2f", 0.125L - 0x1p-70L, '.', "0.13", "below the half only after the 18th digit: judged as the half"},
         {"%4.2f", 0.285, '.', "0.28", "the double nearest 0.285 lies below the half within 18 digits"},
         {"%4.2f", 1.005, '.', "1.00", "likewise for 1.005"},
         {"%4.1f", 0.05, '.', " 0.1", "the first dropped digit is the leading one"},
@@ -83,23 +88,29 @@ TEST(Format, RoundsHalfAwayFromZeroOnEighteenDigits) {
         {"%4.2f", 1e300, '.', "100000000000000005" + std::string(283, '0') + ".00",
          "a huge value: 18 digits, then zeros up to the point"},
     };
-    for (const Row& row : rows) ExpectFormatted(row);
+    for (const Row& row : rows)
+        ExpectFormatted(row);
 }
 
-TEST(Format, WritesNonFiniteValuesAsTheirNames) {
+TEST(Format, WritesNonFiniteValuesAsTheirNames)
+{
     constexpr long double infinity = std::numeric_limits<long double>::infinity();
     const Row rows[] = {
         {"%4.1f", infinity, '.', " inf", "padded like any text"},
         {"%4.1f", -infinity, '.', "-inf", "with its sign"},
         {"%4.1f", std::numeric_limits<long double>::quiet_NaN(), '.', " nan", "NaN"},
     };
-    for (const Row& row : rows) ExpectFormatted(row);
+    for (const Row& row : rows)
+        ExpectFormatted(row);
 }
 
-TEST(Format, RefusesFormatsOtherThanFixedWidthAndDecimals) {
+TEST(Format, RefusesFormatsOtherThanFixedWidthAndDecimals)
+{
     const char* const formats[] = {
-        "", "%", "%f", "%4f", "%.2f", "%4.f", "%4.2", "4.2f", "%4.2e", "%4.2F", "%4.2fx", "x%4.2f",
-        "%-4.2f", "%+4.2f", "% 4.2f", "%4.-2f", "%4..2f", "%4.2.1f", "%4,2f", "%99999999999999999999.2f",
+        "",       "%",      "%f",      "%4f",    "%.2f",
+        "%4.f",   "%4.2",   "4.2f",    "%4.2e",  "%4.2F",
+        "%4.2fx", "x%4.2f", "%-4.2f",  "%+4.2f", "% 4.2f",
+        "%4.-2f", "%4..2f", "%4.2.1f", "%4,2f",  "%99999999999999999999.2f",
     };
     for (const char* format : formats) {
         SCOPED_TRACE(format);

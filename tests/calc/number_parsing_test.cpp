@@ -9,11 +9,13 @@
 
 namespace {
 
-std::string NotAnInteger(const std::string& text) {
+std::string NotAnInteger(const std::string& text)
+{
     return "EConvertError: '" + text + "' is not a valid integer value";
 }
 
-std::string NotAFloat(const std::string& text) {
+std::string NotAFloat(const std::string& text)
+{
     return "EConvertError: '" + text + "' is not a valid floating point value";
 }
 
@@ -25,7 +27,8 @@ struct IntegerRow {
     const char* why;
 };
 
-TEST(StrToInt, ReadsDecimalWholeNumbersWithinInt) {
+TEST(StrToInt, ReadsDecimalWholeNumbersWithinInt)
+{
     const IntegerRow rows[] = {
         {"10", "10", "the DF field's usual text"},
         {"   10", "10", "leading blanks are skipped"},
@@ -66,14 +69,16 @@ struct FloatRow {
     const char* why;
 };
 
-void ExpectStrToFloat(const FloatRow& row) {
+void ExpectStrToFloat(const FloatRow& row)
+{
     SCOPED_TRACE("text '" + row.text + "' under '" + row.separator + "': " + row.why);
     const ScopedDecimalSeparator separator(row.separator);
     EXPECT_EQ(ConversionOutcome(StrToFloat, row.text), row.outcome);
     EXPECT_EQ(DecimalSeparator, row.separator) << "StrToFloat never changes the separator";
 }
 
-TEST(StrToFloat, AcceptsTheNotationUnderTheCurrentSeparator) {
+TEST(StrToFloat, AcceptsTheNotationUnderTheCurrentSeparator)
+{
     const FloatRow rows[] = {
         {"1.81", '.', "1.81", "start-up default"},
         {"1,81", ',', "1.81", "comma system"},
@@ -110,10 +115,12 @@ TEST(StrToFloat, AcceptsTheNotationUnderTheCurrentSeparator) {
         {"0." + std::string(400, '0') + "1e50", '.', "0", "leading zeros of the fraction: tiny despite the exponent"},
         {"123456789012345678901234567890", '.', "1.2345678901234568e+29", "more digits than a double holds"},
     };
-    for (const FloatRow& row : rows) ExpectStrToFloat(row);
+    for (const FloatRow& row : rows)
+        ExpectStrToFloat(row);
 }
 
-TEST(StrToFloat, RefusesOtherTextsWithTheTextAsTyped) {
+TEST(StrToFloat, RefusesOtherTextsWithTheTextAsTyped)
+{
     const FloatRow rows[] = {
         {"", '.', NotAFloat(""), "empty field"},
         {"   ", '.', NotAFloat("   "), "blanks only"},
@@ -144,10 +151,12 @@ TEST(StrToFloat, RefusesOtherTextsWithTheTextAsTyped) {
         {"1e99999999999999999999x", '.', NotAFloat("1e99999999999999999999x"),
          "a text is refused even where its exponent alone would overflow"},
     };
-    for (const FloatRow& row : rows) ExpectStrToFloat(row);
+    for (const FloatRow& row : rows)
+        ExpectStrToFloat(row);
 }
 
-TEST(StrToFloat, ReportsOverflowBeyondTheDoubleRange) {
+TEST(StrToFloat, ReportsOverflowBeyondTheDoubleRange)
+{
     const FloatRow rows[] = {
         {"1e400", '.', Overflow, "the example of an overflowing field"},
         {"-1e400", '.', Overflow, "negative overflow is overflow too"},
@@ -158,7 +167,8 @@ TEST(StrToFloat, ReportsOverflowBeyondTheDoubleRange) {
         {"1e18446744073709551616", '.', Overflow, "an exponent of 2^64 must not wrap around to 0"},
         {"1" + std::string(309, '0') + ".5", '.', Overflow, "beyond the range without an exponent"},
     };
-    for (const FloatRow& row : rows) ExpectStrToFloat(row);
+    for (const FloatRow& row : rows)
+        ExpectStrToFloat(row);
 }
 
 }  // namespace

@@ -19,25 +19,20 @@ struct FoundRow {
 
 // The Pc-to-T panel's documented cases (DF field, Pc field, T shown, stopping pass).
 constexpr FoundRow kFoundRows[] = {
-    {10, 95, 1.82, 602},     // T = 1.81503; the exact critical value is 1.81246
-    {10, 97.5, 2.23, 668},
-    {10, 99, 2.76, 743},
-    {10, 5, -1.82, 602},     // below 50: the same search, negative sign
-    {10, 50, 0.00, 1},       // target 0: T = 0.00001, positive
-    {10, 49.9999, 0.00, 1},  // T = -0.00001
-    {1, 95, 6.32, 1124},
-    {1, 97.5, 12.71, 1594},
-    {1, 99, 31.84, 2523},
+    {10, 95, 1.82, 602},  // T = 1.81503; the exact critical value is 1.81246
+    {10, 97.5, 2.23, 668},  {10, 99, 2.76, 743},    {10, 5, -1.82, 602},  // below 50: the same search, negative sign
+    {10, 50, 0.00, 1},                                                    // target 0: T = 0.00001, positive
+    {10, 49.9999, 0.00, 1},                                               // T = -0.00001
+    {1, 95, 6.32, 1124},    {1, 97.5, 12.71, 1594}, {1, 99, 31.84, 2523},
     {1, 99.5, 63.67, 3568},  // documented pass; T = 0.000005 * 3568 * 3569 = 63.67096
-    {2, 95, 2.92, 764},
-    {3, 95, 2.36, 686},
-    {300, 97.5, 1.97, 627},
+    {2, 95, 2.92, 764},     {3, 95, 2.36, 686},     {300, 97.5, 1.97, 627},
     {500, 97.5, 1.97, 627},  // lowered to 300
 };
 
 class PcToTFound : public testing::TestWithParam<FoundRow> {};
 
-TEST_P(PcToTFound, StopsAtTheDocumentedPass) {
+TEST_P(PcToTFound, StopsAtTheDocumentedPass)
+{
     const FoundRow& row = GetParam();
     CalculatorState state;
     const PcToTOutcome outcome = PcToT(state, row.fieldDF, row.pc);
@@ -53,7 +48,8 @@ TEST_P(PcToTFound, StopsAtTheDocumentedPass) {
 INSTANTIATE_TEST_SUITE_P(DocumentedCases, PcToTFound, testing::ValuesIn(kFoundRows));
 
 // The target is the two-sided probability of |T|: 2p - 1 above the median, 1 - 2p at or below it.
-TEST(PcToTCommand, LeavesTheTwoSidedTargetInPcValue) {
+TEST(PcToTCommand, LeavesTheTwoSidedTargetInPcValue)
+{
     const struct {
         double pc;
         double target;
@@ -90,7 +86,8 @@ const RefusedRow kRefusedRows[] = {
 
 class PcToTRefused : public testing::TestWithParam<RefusedRow> {};
 
-TEST_P(PcToTRefused, ReportsWhyAndLeavesTValue) {
+TEST_P(PcToTRefused, ReportsWhyAndLeavesTValue)
+{
     const RefusedRow& row = GetParam();
     CalculatorState state;
     state.TValue = kUntouched;
@@ -104,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PcToTRefused, testing::ValuesIn(kRefusedRows));
 
 // Pc with more than two decimals can target beyond the range searched by bisection;
 // there the search walks the grid and must still stop where the plain scan stops.
-TEST(PcToTCommand, TargetsBeyondTheBisectedRangeStopWhereTheScanStops) {
+TEST(PcToTCommand, TargetsBeyondTheBisectedRangeStopWhereTheScanStops)
+{
     const struct {
         int DF;
         double pc;

@@ -9,7 +9,8 @@
 
 namespace {
 
-std::string NotAFloat(const std::string& text) {
+std::string NotAFloat(const std::string& text)
+{
     return "EConvertError: '" + text + "' is not a valid floating point value";
 }
 
@@ -24,7 +25,8 @@ struct Row {
 
 // Every row also checks that the separator is the system's again afterwards,
 // whichever attempt succeeded or failed.
-TEST(StringToFloat, ReadsEitherSeparatorAndRestoresTheSystemOne) {
+TEST(StringToFloat, ReadsEitherSeparatorAndRestoresTheSystemOne)
+{
     const Row rows[] = {
         {"1,81", '.', "1.81", "comma typed on a point system: second attempt"},
         {"1.81", ',', "1.81", "start-up default on a comma system: second attempt"},

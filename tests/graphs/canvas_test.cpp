@@ -60,7 +60,8 @@ TEST_P(LineToTest, PaintsUpToButNotIncludingTheEndPoint)
         canvas.lineTo(line.to.x(), line.to.y());
     }
     EXPECT_EQ(CountOf(image, kRed), static_cast<int>(line.pixels.size())) << line.what;
-    for (const QPoint& p : line.pixels) EXPECT_EQ(ColourAt(image, p.x(), p.y()), kRed) << line.what << " at " << p.x() << "," << p.y();
+    for (const QPoint& p : line.pixels)
+        EXPECT_EQ(ColourAt(image, p.x(), p.y()), kRed) << line.what << " at " << p.x() << "," << p.y();
 }
 
 INSTANTIATE_TEST_SUITE_P(

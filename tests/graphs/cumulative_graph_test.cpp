@@ -45,8 +45,10 @@ bool ShowsWhiteText(const QImage& picture, int x, int y, const QString& text)
 TEST_F(CumulativeGraphTest, CardShowsTitleAndFooter)
 {
     const QImage picture = Draw(StartUpFields());
-    EXPECT_TRUE(ShowsTextAt(picture, 30, 3, QStringLiteral("t - Test values and  cumulative probability"), 10, kBlack, kSilver));
-    const QString footer = QStringLiteral("t-Test calculator at ") + QString::fromUtf8(kCalculatorWebHost) + "/t-test.htm";
+    EXPECT_TRUE(ShowsTextAt(picture, 30, 3, QStringLiteral("t - Test values and  cumulative probability"), 10, kBlack,
+                            kSilver));
+    const QString footer =
+        QStringLiteral("t-Test calculator at ") + QString::fromUtf8(kCalculatorWebHost) + "/t-test.htm";
     EXPECT_TRUE(ShowsTextAt(picture, 20, 304, footer, 8, kBlack, kSilver));
     EXPECT_EQ(ColourAt(picture, 0, 0), kSilver);
     EXPECT_EQ(ColourAt(picture, 480, 320), kSilver);
@@ -71,7 +73,8 @@ TEST_F(CumulativeGraphTest, HeaderShowsTheFieldsAsTyped)
 TEST_F(CumulativeGraphTest, AxisLabelsStandAtTheirTicks)
 {
     const QImage picture = Draw(StartUpFields());
-    const int halfHeight = static_cast<int>(std::nearbyint(TextSample(QStringLiteral("0"), 8, kWhite, kBlue).height() * 0.5));
+    const int halfHeight =
+        static_cast<int>(std::nearbyint(TextSample(QStringLiteral("0"), 8, kWhite, kBlue).height() * 0.5));
     for (int i = 0; i <= 10; ++i) {
         const QString label = QString::number(1.0 - i / 10.0, 'f', 1);
         const int y = 70 + (i * 19);
@@ -135,12 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Marker{false, "-1.82", "5.00", 168, 250, false, 2, "Pc-to-T panel: 98.1 -> 98, 9.5 -> 10"},
                     Marker{true, "4.5", "95", 452, 80, true, 1, "outside the axis: 382.5 -> 382"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    StyleByPc, MarkerTest,
-    testing::Values(Marker{true, "0", "20", 250, 222, true, 1, "20: dotted"},
-                    Marker{true, "0", "19.99", 250, 222, false, 1, "19.99: solid"},
-                    Marker{true, "0", "10", 250, 241, false, 1, "10: solid, 1 pixel"},
-                    Marker{true, "0", "9.99", 250, 241, false, 2, "9.99: solid, 2 pixels"}));
+INSTANTIATE_TEST_SUITE_P(StyleByPc, MarkerTest,
+                         testing::Values(Marker{true, "0", "20", 250, 222, true, 1, "20: dotted"},
+                                         Marker{true, "0", "19.99", 250, 222, false, 1, "19.99: solid"},
+                                         Marker{true, "0", "10", 250, 241, false, 1, "10: solid, 1 pixel"},
+                                         Marker{true, "0", "9.99", 250, 241, false, 2, "9.99: solid, 2 pixels"}));
 
 TEST_F(CumulativeGraphTest, MarkerFarOutsideThePictureIsNotSeen)
 {

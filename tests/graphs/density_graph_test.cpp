@@ -66,7 +66,8 @@ TEST_F(DensityGraphTest, CardAndTextsShowTheFieldsAsTyped)
     EXPECT_TRUE(ShowsTextAt(picture, 30, 3,
                             QStringLiteral("Calculated interval probability P(L<X<U) for given L and U values"), 10,
                             kBlack, kSilver));
-    const QString footer = QStringLiteral("Corvane program at ") + QString::fromUtf8(kCalculatorWebHost) + "/t-test.htm";
+    const QString footer =
+        QStringLiteral("Corvane program at ") + QString::fromUtf8(kCalculatorWebHost) + "/t-test.htm";
     EXPECT_TRUE(ShowsTextAt(picture, 20, 304, footer, 8, kBlack, kSilver));
     EXPECT_TRUE(ShowsWhiteText(picture, 30, 25, QStringLiteral("Degrees of freedom = 10")));
     EXPECT_TRUE(ShowsWhiteText(picture, 387, 285, QStringLiteral("t-test value")));
@@ -79,7 +80,8 @@ TEST_F(DensityGraphTest, CardAndTextsShowTheFieldsAsTyped)
 TEST_F(DensityGraphTest, AxisLabelsReadDensities)
 {
     const QImage picture = Draw(StartUpFields());
-    const int halfHeight = static_cast<int>(std::nearbyint(TextSample(QStringLiteral("0"), 8, kWhite, kBlue).height() * 0.5));
+    const int halfHeight =
+        static_cast<int>(std::nearbyint(TextSample(QStringLiteral("0"), 8, kWhite, kBlue).height() * 0.5));
     const int rows[] = {70, 97, 124, 151, 179, 206, 233, 260};
     const char* labels[] = {"0.70", "0.60", "0.50", "0.40", "0.30", "0.20", "0.10", "0.00"};
     for (int k = 0; k <= 7; ++k) {
@@ -123,10 +125,10 @@ TEST_P(AreaTest, FillsTheSlicesWhoseLeftEndLiesStrictlyBetweenLAndU)
 INSTANTIATE_TEST_SUITE_P(
     Limits, AreaTest,
     testing::Values(Area{"-1.81", "1.81", std::pair{169, 330}, "start-up: the 361 slices from -1.80 to 1.80"},
-                    Area{"-1.82", "1.81", std::pair{169, 330}, "the slice starting at L (-1.82, column 168) is left out"},
+                    Area{"-1.82", "1.81", std::pair{169, 330},
+                         "the slice starting at L (-1.82, column 168) is left out"},
                     Area{"0", "1", std::pair{250, 294}, "0 to 1: slices 0.01 .. 0.99"},
-                    Area{"1", "1", std::nullopt, "U equal to L"},
-                    Area{"1", "-1", std::nullopt, "U below L"}));
+                    Area{"1", "1", std::nullopt, "U equal to L"}, Area{"1", "-1", std::nullopt, "U below L"}));
 
 // The curve shows the density at the x where it is drawn.
 TEST_F(DensityGraphTest, CurveShowsTheDensityAtItsX)

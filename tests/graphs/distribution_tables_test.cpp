@@ -62,11 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TableValue{10, D, 500, 54.8598, 5e-5, "copied from element 499, not taken across the joint"},
                     TableValue{10, D, 501, 54.8622, 5e-5, "first difference of the right half"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    SmallDF, StatedTableValue,
-    testing::Values(TableValue{1, P, 250, 0.147584, 5e-7, "0.5 - arctan(2) / pi"},
-                    TableValue{1, P, 500, 0.501273, 5e-7, "0.5 + arctan(0.004) / pi"},
-                    TableValue{2, P, 250, 0.091752, 5e-7, "W = sin(arctan(t / sqrt 2))"}));
+INSTANTIATE_TEST_SUITE_P(SmallDF, StatedTableValue,
+                         testing::Values(TableValue{1, P, 250, 0.147584, 5e-7, "0.5 - arctan(2) / pi"},
+                                         TableValue{1, P, 500, 0.501273, 5e-7, "0.5 + arctan(0.004) / pi"},
+                                         TableValue{2, P, 250, 0.091752, 5e-7, "W = sin(arctan(t / sqrt 2))"}));
 
 // DF 1 and 2 have closed forms: every element is checked, so an element read
 // from the wrong place in W shows wherever it is.
@@ -154,7 +153,8 @@ TEST(MakeProbs, NeverWritesElement1000)
     CalculatorState state;
     EXPECT_EQ(state.tables.XTable[1000], 0.0) << "zero from the start";
     state.tables.XTable[1000] = state.tables.ProbTable[1000] = state.tables.DensTable[1000] = 7.0;
-    for (const int DF : {1, 10, 300}) MakeProbs(state, DF, state.tables);
+    for (const int DF : {1, 10, 300})
+        MakeProbs(state, DF, state.tables);
     EXPECT_EQ(state.tables.XTable[1000], 7.0);
     EXPECT_EQ(state.tables.ProbTable[1000], 7.0);
     EXPECT_EQ(state.tables.DensTable[1000], 7.0);

@@ -69,11 +69,17 @@ TEST_P(GraphWindowTest, OffersSaveAndCopyOnRightClickAndShortcuts)
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, GraphWindowTest,
-    testing::Values(Design{[]() -> std::unique_ptr<GraphWindow> { return std::make_unique<TForm4>(); }, "Form4",
-                           "Cumulative t - probability distribution function", {758, 110}, {510, 349},
+    testing::Values(Design{[]() -> std::unique_ptr<GraphWindow> { return std::make_unique<TForm4>(); },
+                           "Form4",
+                           "Cumulative t - probability distribution function",
+                           {758, 110},
+                           {510, 349},
                            {16, 16, 481, 321}},
-                    Design{[]() -> std::unique_ptr<GraphWindow> { return std::make_unique<TForm5>(); }, "Form5",
-                           "Density function of t - probability distribution", {760, 196}, {512, 342},
+                    Design{[]() -> std::unique_ptr<GraphWindow> { return std::make_unique<TForm5>(); },
+                           "Form5",
+                           "Density function of t - probability distribution",
+                           {760, 196},
+                           {512, 342},
                            {16, 9, 481, 321}}),
     [](const testing::TestParamInfo<Design>& row) { return std::string(row.param.name); });
 

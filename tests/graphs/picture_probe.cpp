@@ -21,7 +21,8 @@ int CountOf(const QImage& picture, QColor colour, QRect area)
     const QRect r = AreaIn(picture, area);
     int count = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) count += picture.pixelColor(x, y) == colour;
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += picture.pixelColor(x, y) == colour;
     return count;
 }
 
@@ -31,7 +32,8 @@ QRect BoundsOf(const QImage& picture, QColor colour, QRect area)
     QRect bounds;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            if (picture.pixelColor(x, y) == colour) bounds |= QRect(x, y, 1, 1);
+            if (picture.pixelColor(x, y) == colour)
+                bounds |= QRect(x, y, 1, 1);
     return bounds;
 }
 

@@ -74,9 +74,9 @@ TEST(ErrorBoxText, AddsAFullStopByCharacterOrder)
         {"'abc' is not a valid floating point value", "'abc' is not a valid floating point value."},
         {"Floating point overflow", "Floating point overflow."},
         {"value 5", "value 5."},
-        {"(U)", "(U)"},           // ')' sorts before '.'
+        {"(U)", "(U)"},  // ')' sorts before '.'
         {"done.", "done."},
-        {"what?", "what?."},      // '?' sorts after '.'
+        {"what?", "what?."},  // '?' sorts after '.'
         {"", ""},
     };
     for (const auto& [message, shown] : rows)

@@ -21,19 +21,11 @@ struct DFExitRow {
 };
 
 const DFExitRow kDFExitRows[] = {
-    {"12.5", "12", 12},    // exact halves go to the even neighbour
-    {"13.5", "14", 14},
-    {"2000.5", "2000", 2000},
-    {"0.5", "1", 1},
-    {"0.4", "1", 1},
-    {"-7", "1", 1},
-    {"2500", "2000", 2000},
-    {"1e3", "1000", 1000},
-    {"10,0", "10", 10},
-    {"10.0", "10", 10},
-    {"5000000000", "2000", 2000},   // beyond int: compared in full
-    {"-5000000000", "1", 1},
-    {"1e300", "2000", 2000},        // beyond a 64-bit integer
+    {"12.5", "12", 12},  // exact halves go to the even neighbour
+    {"13.5", "14", 14},      {"2000.5", "2000", 2000},     {"0.5", "1", 1},       {"0.4", "1", 1},
+    {"-7", "1", 1},          {"2500", "2000", 2000},       {"1e3", "1000", 1000}, {"10,0", "10", 10},
+    {"10.0", "10", 10},      {"5000000000", "2000", 2000},  // beyond int: compared in full
+    {"-5000000000", "1", 1}, {"1e300", "2000", 2000},       // beyond a 64-bit integer
     {" 7 ", "7", 7},
 };
 
@@ -91,12 +83,13 @@ TEST_P(UnreadableFieldLeft, ShowsOneErrorBoxAndKeepsTheText)
     EXPECT_EQ(QApplication::focusWidget(), field);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, UnreadableFieldLeft,
-    testing::Values(
-        UnreadableRow{[](TForm1& f) -> QLineEdit* { return f.Edit1; }, "abc", "'abc' is not a valid floating point value."},
-        UnreadableRow{[](TForm1& f) -> QLineEdit* { return f.Edit1; }, "", "'' is not a valid floating point value."},
-        UnreadableRow{[](TForm1& f) -> QLineEdit* { return f.Edit5; }, "x9", "'x9' is not a valid floating point value."}));
+INSTANTIATE_TEST_SUITE_P(Rows, UnreadableFieldLeft,
+                         testing::Values(UnreadableRow{[](TForm1& f) -> QLineEdit* { return f.Edit1; }, "abc",
+                                                       "'abc' is not a valid floating point value."},
+                                         UnreadableRow{[](TForm1& f) -> QLineEdit* { return f.Edit1; }, "",
+                                                       "'' is not a valid floating point value."},
+                                         UnreadableRow{[](TForm1& f) -> QLineEdit* { return f.Edit5; }, "x9",
+                                                       "'x9' is not a valid floating point value."}));
 
 // The user types letters into the DF field and clicks Calculate: the exit
 // fails, and its box is the only one; the click does not run the command.
@@ -124,8 +117,11 @@ TEST_F(Fields, LeavingThePcFieldRewritesItWithTwoDecimals)
         char separator;
         const char* typed;
         const char* text;
-    } const rows[] = {{'.', "95", "95.00"}, {'.', "150", "150.00"}, {',', "95", "95,00"},
-                      {',', "97.5", "97,50"}, {'.', "1e-400", "0.00"}};
+    } const rows[] = {{'.', "95", "95.00"},
+                      {'.', "150", "150.00"},
+                      {',', "95", "95,00"},
+                      {',', "97.5", "97,50"},
+                      {'.', "1e-400", "0.00"}};
     for (const Row& row : rows) {
         startWith(row.separator);
         typeInto(form().Edit5, row.typed);

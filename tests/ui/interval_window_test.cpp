@@ -1,8 +1,8 @@
 // The interval panel, driven through the window.
 
+#include "calc/interval_probability.h"
 #include "calculator_fixture.h"
 #include "graphs/graph_window.h"
-#include "calc/interval_probability.h"
 #include "ui/startup.h"
 
 namespace {
@@ -15,13 +15,9 @@ struct IntervalRow {
 };
 
 const IntervalRow kIntervalRows[] = {
-    {"10", "-1.81", "1.81", "90.0"},   // the start-up example
-    {"10", "0", "1.81", "45.0"},
-    {"10", "-3.99", "3.99", "99.7"},
-    {"1", "-1", "1", "50.0"},
-    {"2", "-1", "1", "57.7"},
-    {"3", "-1", "1", "60.9"},
-    {"300", "-1.96", "1.96", "94.9"},
+    {"10", "-1.81", "1.81", "90.0"},  // the start-up example
+    {"10", "0", "1.81", "45.0"},       {"10", "-3.99", "3.99", "99.7"}, {"1", "-1", "1", "50.0"},
+    {"2", "-1", "1", "57.7"},          {"3", "-1", "1", "60.9"},        {"300", "-1.96", "1.96", "94.9"},
     {"500", "-1.96", "1.96", "94.9"},   // DF as typed, not lowered to 300
     {"2000", "-1.96", "1.96", "95.0"},  // products in extended range
     {"10", "1", "1.0001", " 0.0"},      // a very narrow interval

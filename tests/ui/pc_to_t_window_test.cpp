@@ -1,7 +1,7 @@
 // The Pc-to-T panel, driven through the window.
 
-#include "calculator_fixture.h"
 #include "calc/pc_to_t.h"
+#include "calculator_fixture.h"
 
 namespace {
 
@@ -14,19 +14,10 @@ struct PcToTRow {
 // The search stops at the first grid point above the exact critical value, so
 // the last decimal can be one above the exact value rounded (1.82 for 1.81246).
 const PcToTRow kPcToTRows[] = {
-    {"10", "95", "1.82"},
-    {"10", "97.5", "2.23"},
-    {"10", "99", "2.76"},
-    {"10", "5", "-1.82"},
-    {"10", "50", "0.00"},
-    {"10", "49.9999", "0.00"},  // the Pc field rounds it to 50.00 when left
-    {"1", "95", "6.32"},
-    {"1", "97.5", "12.71"},
-    {"1", "99", "31.84"},
-    {"2", "95", "2.92"},
-    {"3", "95", "2.36"},
-    {"300", "97.5", "1.97"},
-    {"500", "97.5", "1.97"},    // computed with DF 300
+    {"10", "95", "1.82"}, {"10", "97.5", "2.23"},    {"10", "99", "2.76"},    {"10", "5", "-1.82"},
+    {"10", "50", "0.00"}, {"10", "49.9999", "0.00"},  // the Pc field rounds it to 50.00 when left
+    {"1", "95", "6.32"},  {"1", "97.5", "12.71"},    {"1", "99", "31.84"},    {"2", "95", "2.92"},
+    {"3", "95", "2.36"},  {"300", "97.5", "1.97"},   {"500", "97.5", "1.97"},  // computed with DF 300
 };
 
 class PcToTThroughTheWindow : public CalculatorFixture,

@@ -17,8 +17,8 @@ using StartUp = CalculatorFixture;
 TEST_F(StartUp, FieldsHoldOneConsistentExampleAndAllGraphButtonsAreEnabled)
 {
     const std::pair<QLineEdit*, const char*> defaults[] = {
-        {form().Edit1, "10"},         {form().Edit3, "1.81"},        {form().Edit4, "95"},
-        {form().Edit5, "95"},         {form().Edit6, "1.81"},        {form().LabeledEdit7, "-1.81"},
+        {form().Edit1, "10"},          {form().Edit3, "1.81"},      {form().Edit4, "95"},
+        {form().Edit5, "95"},          {form().Edit6, "1.81"},      {form().LabeledEdit7, "-1.81"},
         {form().LabeledEdit9, "1.81"}, {form().LabeledEdit8, "90"},
     };
     for (const auto& [field, text] : defaults)
@@ -45,10 +45,10 @@ TEST_F(StartUp, OnlyTheMainWindowIsShownAndTheFocusIsInTheDfField)
 // disables its "See graph" button: Tab then passes over it.
 TEST_F(StartUp, TabVisitsTheControlsInTheDesignedOrder)
 {
-    const QWidget* expected[] = {form().Edit3,        form().Button1, form().Edit4,        form().Button3,
-                                 form().Edit5,        form().Button2, form().Edit6,
-                                 form().Memo1,        form().LabeledEdit7, form().LabeledEdit8, form().Button5,
-                                 form().LabeledEdit9, form().Button7, form().Edit1};
+    const QWidget* expected[] = {form().Edit3,        form().Button1,      form().Edit4,   form().Button3,
+                                 form().Edit5,        form().Button2,      form().Edit6,   form().Memo1,
+                                 form().LabeledEdit7, form().LabeledEdit8, form().Button5, form().LabeledEdit9,
+                                 form().Button7,      form().Edit1};
     for (const QWidget* next : expected) {
         pressTab();
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), next->objectName().toStdString());
@@ -96,8 +96,10 @@ TEST_F(StartUp, MemoKeepsItsThirteenLinesWithTheirBlanks)
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[3], "  is significant or not. ");
     EXPECT_EQ(lines[5], " distribution of X, using the standard deviation and \"degrees of freedom\"  (DF).");
-    EXPECT_EQ(lines[12], QString(6, ' ') + "When  DF > 100  the differences between the distributions are "
-                                          "negligibly small." + QString(5, ' '));
+    EXPECT_EQ(lines[12], QString(6, ' ') +
+                             "When  DF > 100  the differences between the distributions are "
+                             "negligibly small." +
+                             QString(5, ' '));
 }
 
 TEST_F(StartUp, CommaSystemStartsWithPointDefaultsAndSavesTheComma)

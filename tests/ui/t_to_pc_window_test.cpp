@@ -15,18 +15,12 @@ struct TToPcRow {
 // Rows from the calculator's reference examples; the expected texts follow
 // from P(X < T) of Student's t-distribution, "%4.1f" of the percentage.
 const TToPcRow kTToPcRows[] = {
-    {"10", "1.81", "95.0"},
-    {"10", "-1.81", " 5.0"},        // one leading blank: the minimum width is 4
-    {"10", "0", "50.0"},
-    {"10", "2.228", "97.5"},
-    {"1", "1", "75.0"},             // Cauchy: 1/2 + arctan(1)/pi
-    {"1", "12.706", "97.5"},
-    {"2", "2", "90.8"},
-    {"3", "1", "80.4"},
-    {"300", "1.96", "97.5"},
-    {"500", "1.96", "97.5"},        // computed with DF 300
-    {"10", "1000000", "100.0"},     // longer than the minimum width: kept whole
-    {"10", "-1000000", " 0.0"},     // rounds to zero: no minus sign
+    {"10", "1.81", "95.0"},     {"10", "-1.81", " 5.0"},  // one leading blank: the minimum width is 4
+    {"10", "0", "50.0"},        {"10", "2.228", "97.5"}, {"1", "1", "75.0"},  // Cauchy: 1/2 + arctan(1)/pi
+    {"1", "12.706", "97.5"},    {"2", "2", "90.8"},      {"3", "1", "80.4"},
+    {"300", "1.96", "97.5"},    {"500", "1.96", "97.5"},  // computed with DF 300
+    {"10", "1000000", "100.0"},                           // longer than the minimum width: kept whole
+    {"10", "-1000000", " 0.0"},                           // rounds to zero: no minus sign
 };
 
 class TToPcThroughTheWindow : public CalculatorFixture,
@@ -61,11 +55,8 @@ struct EntryRow {
 };
 
 const EntryRow kEntryRows[] = {
-    {'.', "1,81", "95.0"},
-    {',', "1.81", "95,0"},
-    {'.', " 1.81 ", "95.0"},
-    {'.', "+1.81", "95.0"},
-    {'.', "1.81e1", "100.0"},  // 18.1
+    {'.', "1,81", "95.0"},   {',', "1.81", "95,0"},    {'.', " 1.81 ", "95.0"},
+    {'.', "+1.81", "95.0"},  {'.', "1.81e1", "100.0"},  // 18.1
     {'.', "181E-2", "95.0"},
 };
 
