@@ -23,19 +23,24 @@
 #include <random>
 #include <set>
 
+#include "calc/calculator_state.h"
+#include "calc/interval_probability.h"
 #include "calc/number_format.h"
 #include "calc/number_parsing.h"
+#include "calc/pc_to_t.h"
+#include "calc/t_to_pc.h"
 #include "calculator_fixture.h"
 #include "graphs/graph_window.h"
 #include "random_field_text.h"
 #include "ui/closing_window.h"
+#include "ui/field_text.h"
 #include "ui/startup.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Codes with which the event loop that stands for the program's returns.
+// Codes with which QApplication::exec, the program's event loop, returns.
 constexpr int kEnded = 0;  // the closing window's Terminate
 constexpr int kStopped = 2;
 constexpr int kStillRunning = 3;
@@ -98,11 +103,49 @@ bool IsWholeDF(const QString& text)
     return whole.match(text).hasMatch() && text.toInt() <= 2000;
 }
 
+// A number as Format writes it with `format` under the current separator.
+bool InFormat(const QString& text, const char* format)
+{
+    try {
+        return Format(format, StrToFloat(text.toStdString())) == text.toStdString();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// What each command shows for the texts now in the fields; nothing where it
+// shows no result.
+std::optional<std::string> TToPcResult(const TForm1& f)
+{
+    CalculatorState scratch;
+    return Format("%4.1f", TToPcPercent(scratch, StrToInt(Text(f.Edit1)), StringToFloat(Text(f.Edit3))));
+}
+
+std::optional<std::string> PcToTResult(const TForm1& f)
+{
+    CalculatorState scratch;
+    const PcToTOutcome outcome = PcToT(scratch, StrToInt(Text(f.Edit1)), StringToFloat(Text(f.Edit5)));
+    if (outcome.status != PcToTStatus::Found)
+        return std::nullopt;
+    return Format("%4.2f", outcome.t);
+}
+
+std::optional<std::string> IntervalResult(const TForm1& f)
+{
+    CalculatorState scratch;
+    scratch.LowerLimit = StringToFloat(Text(f.LabeledEdit7));
+    scratch.UpperLimit = StringToFloat(Text(f.LabeledEdit9));
+    if (CheckIntervalLimits(scratch.LowerLimit, scratch.UpperLimit) != IntervalCheck::Valid)
+        return std::nullopt;
+    return Format("%4.1f", IntervalProbabilityPercent(scratch, StrToInt(Text(f.Edit1))));
+}
+
 struct ResultField {
     QLineEdit* field;
     const char* format;
     const char* startText;
     QPushButton* graphButton;
+    std::optional<std::string> (*command)(const TForm1&);
 };
 
 enum class Typing { Replace, Append, Erase };
@@ -144,7 +187,8 @@ private:
 
     QString check(const Snapshot& before);
     QString checkInputs(const Snapshot& before) const;
-    QString checkResults() const;
+    QString checkResults();
+    QString checkResultValue(const ResultField& result);
     bool boxSaidSince(const Snapshot& before, const QString& text) const;
     void note(const QString& action);
     void report(const QString& failure);
@@ -155,6 +199,7 @@ private:
     bool closingRoute = false;
     std::deque<QString> recent;
     std::set<const QLineEdit*> resultsWritten;
+    std::map<const QLineEdit*, QString> verified;
     char separator = '.';
 };
 
@@ -167,8 +212,9 @@ std::vector<QLineEdit*> RandomUse::inputs() const
 std::vector<ResultField> RandomUse::results() const
 {
     TForm1& f = form();
-    return {{f.Edit4, "%4.1f", "95", f.Button3}, {f.Edit6, "%4.2f", "1.81", f.Button4},
-            {f.LabeledEdit8, "%4.1f", "90", f.Button7}};
+    return {{f.Edit4, "%4.1f", "95", f.Button3, TToPcResult},
+            {f.Edit6, "%4.2f", "1.81", f.Button4, PcToTResult},
+            {f.LabeledEdit8, "%4.1f", "90", f.Button7, IntervalResult}};
 }
 
 RandomUse::Snapshot RandomUse::snapshot() const
@@ -183,6 +229,7 @@ void RandomUse::startProgram()
 {
     separator = DecimalSeparator;
     resultsWritten.clear();
+    verified.clear();
     for (const ResultField& result : results())
         QObject::connect(result.field, &QLineEdit::textChanged, [this, field = result.field] { resultsWritten.insert(field); });
     QTimer::singleShot(0, [this] { step(); });
@@ -253,9 +300,10 @@ void RandomUse::type(Typing how)
     QLineEdit* clicked = fields[Pick(random, static_cast<int>(std::size(fields)))];
     activate(Form1);
     click(clicked);
-    // A box about a field that could not be left takes the activation with
-    // it; the window manager gives it back. The keys then go where the focus
-    // is: in the clicked field, or back in the one that could not be left.
+    // After a box about a field that could not be left, the window is active
+    // again once the event loop has run; the user waits for that. The keys
+    // then go where the focus is: in the clicked field, or back in the one
+    // that could not be left.
     activate(Form1);
     keysTarget = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!keysTarget) {
@@ -394,7 +442,7 @@ QString RandomUse::check(const Snapshot& before)
 // Each result field is empty, still holds its start-up text, or holds a
 // number in its own format under the system's separator; its graph button
 // is enabled only beside a result.
-QString RandomUse::checkResults() const
+QString RandomUse::checkResults()
 {
     for (const ResultField& result : results()) {
         const QString text = result.field->text();
@@ -406,14 +454,37 @@ QString RandomUse::checkResults() const
         }
         if (!resultsWritten.contains(result.field) && text == result.startText)
             continue;
-        try {
-            if (Format(result.format, StrToFloat(text.toStdString())) == text.toStdString())
-                continue;
-        } catch (const std::exception&) {
-        }
-        return name + " holds \"" + text + "\", not in the format " + result.format;
+        if (!InFormat(text, result.format))
+            return name + " holds \"" + text + "\", not in the format " + result.format;
+        const QString failure = checkResultValue(result);
+        if (!failure.isEmpty())
+            return failure;
     }
     return {};
+}
+
+// A shown result is what its command makes of the texts now in the fields:
+// one that outlived a change of its inputs would show a wrong value as right.
+// The commands are costly, so each pairing of result and inputs is checked once.
+QString RandomUse::checkResultValue(const ResultField& result)
+{
+    const TForm1& f = form();
+    QString pairing = result.field->text();
+    for (const QLineEdit* field : inputs())
+        pairing += '\n' + field->text();
+    if (verified[result.field] == pairing)
+        return {};
+    verified[result.field] = pairing;
+    std::optional<std::string> expected;
+    try {
+        expected = result.command(f);
+    } catch (const std::exception&) {
+    }
+    if (expected && QString::fromStdString(*expected) == result.field->text())
+        return {};
+    return result.field->objectName() + " shows \"" + result.field->text() + "\", but its command gives " +
+           (expected ? "\"" + QString::fromStdString(*expected) + "\"" : QStringLiteral("no result")) +
+           " for the inputs now in the fields";
 }
 
 // Nothing typed into an input field goes away except by the field rules:
