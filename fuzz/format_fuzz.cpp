@@ -70,7 +70,10 @@ std::string Describe(const Request& request, const std::string& text)
     return std::string(buffer) + " gave \"" + text + "\"";
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The text's shape as the comment at the top says; `negative` and
 // `nonzeroDigit` report what it shows.
@@ -144,8 +147,8 @@ void CheckReadBack(const std::string& text, const Request& request, const std::s
 
 void Check(const Request& request, char separator)
 {
-    const std::string text = Format("%" + std::to_string(request.width) + "." + std::to_string(request.decimals) + "f",
-                                     request.value);
+    const std::string text =
+        Format("%" + std::to_string(request.width) + "." + std::to_string(request.decimals) + "f", request.value);
     const std::string input = Describe(request, text);
     Require(DecimalSeparator == separator, "Format leaves the separator as it was", input);
     bool negative = false;

@@ -231,7 +231,8 @@ void RandomUse::startProgram()
     resultsWritten.clear();
     verified.clear();
     for (const ResultField& result : results())
-        QObject::connect(result.field, &QLineEdit::textChanged, [this, field = result.field] { resultsWritten.insert(field); });
+        QObject::connect(result.field, &QLineEdit::textChanged,
+                         [this, field = result.field] { resultsWritten.insert(field); });
     QTimer::singleShot(0, [this] { step(); });
 }
 
@@ -295,8 +296,9 @@ void RandomUse::activate(QWidget* window)
 void RandomUse::type(Typing how)
 {
     TForm1& f = form();
-    QLineEdit* const fields[] = {f.Edit1, f.Edit1, f.Edit3, f.Edit3, f.Edit5, f.Edit5, f.LabeledEdit7,
-                                 f.LabeledEdit7, f.LabeledEdit9, f.LabeledEdit9, f.Edit4, f.Edit6, f.LabeledEdit8};
+    QLineEdit* const fields[] = {f.Edit1, f.Edit1,        f.Edit3,        f.Edit3,        f.Edit5,
+                                 f.Edit5, f.LabeledEdit7, f.LabeledEdit7, f.LabeledEdit9, f.LabeledEdit9,
+                                 f.Edit4, f.Edit6,        f.LabeledEdit8};
     QLineEdit* clicked = fields[Pick(random, static_cast<int>(std::size(fields)))];
     activate(Form1);
     click(clicked);
@@ -337,7 +339,7 @@ void RandomUse::type(Typing how)
         keysExpected = old;
     static const char* const modes[] = {"replace", "append", "erase"};
     note(QStringLiteral("type [%1] (%2) into %3, keys to %4")
-                         .arg(text, modes[static_cast<int>(how)], clicked->objectName(), keysTarget->objectName()));
+             .arg(text, modes[static_cast<int>(how)], clicked->objectName(), keysTarget->objectName()));
 }
 
 void RandomUse::pressTabs(bool backwards)
@@ -369,10 +371,10 @@ void RandomUse::pressSpace()
 void RandomUse::clickAnyControl()
 {
     TForm1& f = form();
-    QWidget* const controls[] = {f.Button1, f.Button1, f.Button2, f.Button2, f.Button5, f.Button5,
-                                 f.Button3, f.Button3, f.Button4, f.Button4, f.Button7, f.Button7,
-                                 f.Edit1,   f.Edit3,   f.Edit5,   f.LabeledEdit7, f.LabeledEdit9, f.Edit4,
-                                 f.Edit6,   f.LabeledEdit8,       f.Memo1};
+    QWidget* const controls[] = {f.Button1, f.Button1,      f.Button2, f.Button2,      f.Button5,      f.Button5,
+                                 f.Button3, f.Button3,      f.Button4, f.Button4,      f.Button7,      f.Button7,
+                                 f.Edit1,   f.Edit3,        f.Edit5,   f.LabeledEdit7, f.LabeledEdit9, f.Edit4,
+                                 f.Edit6,   f.LabeledEdit8, f.Memo1};
     QWidget* control = controls[Pick(random, static_cast<int>(std::size(controls)))];
     activate(Form1);
     click(control);
@@ -533,7 +535,8 @@ void RandomUse::report(const QString& failure)
     QString trail;
     for (const QString& step : recent)
         trail += "\n  " + step;
-    ADD_FAILURE() << "after action " << actions << ": " << failure.toStdString() << "\nlast actions:" << trail.toStdString();
+    ADD_FAILURE() << "after action " << actions << ": " << failure.toStdString()
+                  << "\nlast actions:" << trail.toStdString();
     failed = true;
 }
 
@@ -541,8 +544,8 @@ TEST_F(RandomUse, NoOrderOfActionsCrashesOrLeavesTheWindowInconsistent)
 {
     const std::uint64_t seed = SeedFromEnvironment();
     const int seconds = SecondsFromEnvironment();
-    std::cout << "random use: seed " << seed << " (replay with RANDOM_USE_SEED=" << seed << "), " << seconds
-              << " s" << std::endl;
+    std::cout << "random use: seed " << seed << " (replay with RANDOM_USE_SEED=" << seed << "), " << seconds << " s"
+              << std::endl;
     random.seed(seed);
     deadline = Clock::now() + std::chrono::seconds(seconds);
     int runs = 0;
