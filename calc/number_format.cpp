@@ -114,11 +114,12 @@ std::string PadToWidth(std::string text, std::ptrdiff_t width)
     return text;
 }
 
+// Never reached from a field, whose texts are finite numbers; kept plain.
 std::string NonFiniteText(long double value)
 {
-    std::array<char, 8> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), end);
+    if (std::isnan(value))
+        return "nan";
+    return value < 0 ? "-inf" : "inf";
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ TEST(Format, WritesNonFiniteValuesAsTheirNames)
         {"%4.1f", infinity, '.', " inf", "padded like any text"},
         {"%4.1f", -infinity, '.', "-inf", "with its sign"},
         {"%4.1f", std::numeric_limits<long double>::quiet_NaN(), '.', " nan", "NaN"},
+        {"%4.1f", -std::numeric_limits<long double>::quiet_NaN(), '.', " nan", "NaN, whatever its sign bit"},
     };
     for (const Row& row : rows)
         ExpectFormatted(row);
