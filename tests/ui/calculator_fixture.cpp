@@ -67,3 +67,8 @@ void CalculatorFixture::showGraphsThenFocus(QWidget* control)
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
     ASSERT_EQ(QApplication::focusWidget(), control);
 }
+
+QString CalculatorFixture::Localised(const char* text)
+{
+    return QString::fromLatin1(text).replace(QLatin1Char('.'), QChar::fromLatin1(DecimalSeparator));
+}

@@ -20,6 +20,9 @@ protected:
     // Starts the program as on a system whose decimal separator is `separator`.
     void startWith(char separator);
 
+    // A number written with a point, as the system's separator writes it.
+    static QString Localised(const char* text);
+
     // What a user does: click into a field, select all, type the text.
     void typeInto(QLineEdit* field, const QString& text);
     void click(QWidget* widget);

@@ -30,15 +30,12 @@ TEST_P(IntervalThroughTheWindow, ShowsTheIntervalProbability)
 {
     const auto& [row, separator] = GetParam();
     startWith(separator);
-    const auto local = [sep = separator](const char* text) {
-        return QString::fromLatin1(text).replace('.', QChar::fromLatin1(sep));
-    };
     typeInto(form().Edit1, row.df);
-    typeInto(form().LabeledEdit7, local(row.lower));
-    typeInto(form().LabeledEdit9, local(row.upper));
+    typeInto(form().LabeledEdit7, Localised(row.lower));
+    typeInto(form().LabeledEdit9, Localised(row.upper));
     click(form().Button5);
 
-    EXPECT_EQ(form().LabeledEdit8->text(), local(row.probability));
+    EXPECT_EQ(form().LabeledEdit8->text(), Localised(row.probability));
     EXPECT_TRUE(form().Button7->isEnabled());
     EXPECT_TRUE(boxes->boxes().empty());
 }

@@ -27,15 +27,11 @@ TEST_P(PcToTThroughTheWindow, ShowsTheCriticalTValue)
 {
     const auto& [row, separator] = GetParam();
     startWith(separator);
-    QString pc = QString::fromLatin1(row.pc);
-    pc.replace('.', QChar::fromLatin1(separator));
     typeInto(form().Edit1, row.df);
-    typeInto(form().Edit5, pc);
+    typeInto(form().Edit5, Localised(row.pc));
     click(form().Button2);
 
-    QString expected = QString::fromLatin1(row.t);
-    expected.replace('.', QChar::fromLatin1(separator));
-    EXPECT_EQ(form().Edit6->text(), expected);
+    EXPECT_EQ(form().Edit6->text(), Localised(row.t));
     EXPECT_TRUE(form().Button4->isEnabled());
     EXPECT_EQ(form().Edit1->text(), row.df);
     EXPECT_TRUE(boxes->boxes().empty());

@@ -30,15 +30,11 @@ TEST_P(TToPcThroughTheWindow, ShowsTheCumulativeProbability)
 {
     const auto& [row, separator] = GetParam();
     startWith(separator);
-    QString t = QString::fromLatin1(row.t);
-    t.replace('.', QChar::fromLatin1(separator));
     typeInto(form().Edit1, row.df);
-    typeInto(form().Edit3, t);
+    typeInto(form().Edit3, Localised(row.t));
     click(form().Button1);
 
-    QString expected = QString::fromLatin1(row.pc);
-    expected.replace('.', QChar::fromLatin1(separator));
-    EXPECT_EQ(form().Edit4->text(), expected);
+    EXPECT_EQ(form().Edit4->text(), Localised(row.pc));
     EXPECT_TRUE(form().Button3->isEnabled());
     EXPECT_EQ(form().Edit1->text(), row.df) << "the DF field keeps its text";
     EXPECT_TRUE(boxes->boxes().empty());
