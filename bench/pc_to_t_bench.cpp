@@ -18,8 +18,7 @@ void PcToTSearch(benchmark::State& state)
     const double pc = PcArgument(state);
     SearchGridValue(0);  // the grid is built once per program, not per press
     for (auto _ : state) {
-        CalculatorState calculator;
-        benchmark::DoNotOptimize(PcToT(calculator, DF, pc));
+        benchmark::DoNotOptimize(PcToT(DF, pc));
     }
 }
 
@@ -27,9 +26,7 @@ void PcToTSearch(benchmark::State& state)
 void LiteralPcToTScan(benchmark::State& state)
 {
     const int DF = static_cast<int>(state.range(0));
-    CalculatorState calculator;
-    PcToT(calculator, DF, PcArgument(state));
-    const double target = calculator.PcValue;
+    const double target = PcToT(DF, PcArgument(state)).target;
     for (auto _ : state) {
         benchmark::DoNotOptimize(LiteralFirstPassAbove(target, DF));
     }

@@ -30,7 +30,7 @@ template <TwoSidedSeries Series, QImage (*Draw)(CalculatorState&)> void Press(be
     CalculatorState state;
     const int DF = static_cast<int>(bench.range(0));
     for (auto _ : bench) {
-        MakeProbs(state, DF, state.tables, Series);
+        state.tables = MakeProbs(DF, Series);
         benchmark::DoNotOptimize(Draw(state));
     }
 }

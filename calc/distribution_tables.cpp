@@ -1,20 +1,20 @@
 #include "calc/distribution_tables.h"
 
-#include "calc/calculator_state.h"
-#include "calc/lowered_df.h"
+double HalfGridT(int j)
+{
+    return static_cast<double>(j * 0.004L);
+}
 
 // Arithmetic between two stores is carried in long double and each element is
 // rounded to double where it is stored, so the tables come out bit for bit the
 // same on every run.
-void MakeProbs(CalculatorState& state, int dfField, DistributionTables& tables, TwoSidedSeries series)
+DistributionTables MakeProbs(int DF, TwoSidedSeries series)
 {
-    state.DF = LoweredDF(dfField);
-
+    DistributionTables tables;
     // W[j] = A(0.004 j | DF), the two-sided probability on the half grid t = 0.004 .. 3.996.
     std::array<double, 1000> W{};
     for (int j = 1; j <= 999; ++j) {
-        state.TValue = static_cast<double>(j * 0.004L);
-        W[j] = series(state.TValue, state.DF, ProductPrecision::Double);
+        W[j] = series(HalfGridT(j), DF, ProductPrecision::Double);
         // 8 j * 0.001 in long double: element 500 comes out as -2.2e-19, not 0.
         tables.XTable[j] = static_cast<double>(8 * j * 0.001L - 4);
     }
@@ -41,4 +41,5 @@ void MakeProbs(CalculatorState& state, int dfField, DistributionTables& tables, 
     for (int i = 1; i <= 999; ++i) {
         dens[i] = static_cast<double>(static_cast<long double>(dens[i]) * (kDensityScale * 1000));
     }
+    return tables;
 }

@@ -4,8 +4,6 @@
 
 #include <array>
 
-struct CalculatorState;
-
 // One grid table of the graphs, numbered 1..1000 like the grid itself:
 // element 0 is not used, so table[i] is element i.
 using GridTable = std::array<double, 1001>;
@@ -15,7 +13,7 @@ inline constexpr int kDensityScale = 141;
 
 // The tables the two graphs draw from, rebuilt in full by every graph button.
 // Elements 1..999 lie on the grid x = 0.008 * i - 4 (-3.992 .. 3.992);
-// element 1000 is never written and stays as it was (zero from the start).
+// element 1000 is never written and stays zero.
 struct DistributionTables {
     GridTable XTable{};     // the grid abscissae
     GridTable ProbTable{};  // P(X < x): at the grid point in the left half (1..499),
@@ -29,9 +27,10 @@ struct DistributionTables {
 // same tables bit for bit.
 using TwoSidedSeries = double (*)(double t, int DF, ProductPrecision precision);
 
-// Rebuilds the tables for the DF field's value `dfField` (the caller reads the
-// field with StrToInt). DF is lowered to 300 and stays so in state.DF; state.TValue
-// is left at the last grid value, 3.996. A DF below 1 is not drawable and throws
-// std::domain_error from the series.
-void MakeProbs(CalculatorState& state, int dfField, DistributionTables& tables,
-               TwoSidedSeries series = TwoSidedProbability);
+// The half grid t = 0.004 j, j = 1..999 (0.004 .. 3.996), on which the tables
+// evaluate the series.
+double HalfGridT(int j);
+
+// The tables for DF from 1 to 300 (the table builder lowers the DF field's
+// value); another DF throws std::domain_error from the series.
+DistributionTables MakeProbs(int DF, TwoSidedSeries series = TwoSidedProbability);

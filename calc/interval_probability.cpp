@@ -12,16 +12,11 @@ bool WithinLimits(double x)
 }
 
 // P(X < limit) in percent, from the two-sided probability of |limit|.
-double CumulativePercent(CalculatorState& state, double limit)
+double CumulativePercent(int DF, double limit)
 {
-    double t = limit;
-    state.NegativeT = false;
-    if (t < 0) {
-        t = -t;
-        state.NegativeT = true;
-    }
-    const long double A = TwoSidedProbability(t, state.DF, ProductPrecision::Extended);
-    return static_cast<double>(state.NegativeT ? (1 - A) * 0.5L * 100 : ((A - 1) * 0.5L + 1) * 100);
+    const bool negative = limit < 0;
+    const long double A = TwoSidedProbability(negative ? -limit : limit, DF, ProductPrecision::Extended);
+    return static_cast<double>(negative ? (1 - A) * 0.5L * 100 : ((A - 1) * 0.5L + 1) * 100);
 }
 
 }  // namespace
@@ -37,10 +32,9 @@ IntervalCheck CheckIntervalLimits(double lower, double upper)
     return IntervalCheck::Valid;
 }
 
-long double IntervalProbabilityPercent(CalculatorState& state, int fieldDF)
+IntervalResult IntervalProbability(int DF, double lower, double upper)
 {
-    state.DF = fieldDF;
-    const double lowerPercent = CumulativePercent(state, state.LowerLimit);
-    const double upperPercent = CumulativePercent(state, state.UpperLimit);
-    return static_cast<long double>(upperPercent) - lowerPercent;
+    const double lowerPercent = CumulativePercent(DF, lower);
+    const double upperPercent = CumulativePercent(DF, upper);
+    return {static_cast<long double>(upperPercent) - lowerPercent, upper < 0};
 }

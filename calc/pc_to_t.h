@@ -1,26 +1,23 @@
 #pragma once
 
-#include "calc/calculator_state.h"
+#include <optional>
 
 // The Pc-to-T command's computation: the t-value at which P(X < t) first exceeds
 // Pc, found on the search grid (SearchGridValue).
 
 enum class PcToTStatus { Found, DFNotPositive, PcOutOfRange, NotReached };
 
-// What the window shows for each status other than Found.
-inline constexpr char kDFNotPositiveMessage[] = "Make sure that DF-numerator is > 0";
-inline constexpr char kPcOutOfRangeMessage[] = "The value of Pc must be > 0 and < 100";
-inline constexpr char kPcNotReachedMessage[] = "No t-value up to 1250002.5 reaches this Pc";
-
-struct PcToTOutcome {
+struct PcToTResult {
     PcToTStatus status;
-    int pass = 0;  // the pass at which the search stopped, when Found
-    double t = 0;  // the signed t-value, when Found; for "%4.2f"
+    double target;  // the two-sided probability aimed at: 2p - 1 above the median,
+                    // 1 - 2p at or below it (p = Pc / 100); set whatever the status
+    int pass = 0;   // Found: the pass at which the search stopped
+    // Where the search stopped: Found, the signed grid point (negative for Pc below
+    // 50), for "%4.2f"; NotReached, the last grid point. Nothing when no search ran.
+    std::optional<double> t = std::nullopt;
 };
 
-// For the DF field's value, lowered to 300, and Pc in percent as read from its field.
-// Writes DF (the value used) and PcValue (the two-sided target: 2p - 1 above the
-// median, 1 - 2p at or below it, p = Pc / 100). When found, TValue is the signed
-// result: the grid point, negative for Pc below 50. When not reached, TValue is the
-// last grid point. Otherwise TValue is left alone.
-PcToTOutcome PcToT(CalculatorState& state, int fieldDF, double pc);
+// For DF at most 300 (the command lowers the DF field's value) and Pc in percent
+// as read from its field. DF of 0 or less and a Pc outside 0 < Pc < 100 are
+// refused before the search, in that order.
+PcToTResult PcToT(int DF, double pc);

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "calc/calculator_state.h"
+// The cumulative probability Pc = P(X < T) of the T-to-Pc command.
 
-// The T-to-Pc command's computation: the cumulative probability Pc = P(X < T) for
-// the DF field's value, lowered to 300, and T as read from its field.
-// Writes DF (the value used), TValue (|T|) and NegativeT (T < 0; minus zero is
-// not negative). Returns Pc * 100, formed in long double, for "%4.1f".
-long double TToPcPercent(CalculatorState& state, int fieldDF, double t);
+struct TToPcResult {
+    double absT;            // |T|, where the series is evaluated
+    bool negativeT;         // T < 0; minus zero is not negative
+    long double pcPercent;  // Pc * 100, formed in long double, for "%4.1f"
+};
+
+// Requires 1 <= DF <= 300 (the command lowers the DF field's value).
+TToPcResult TToPc(int DF, double t);

@@ -3,14 +3,17 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 
 #include "calc/decimal_separator.h"
-#include "calc/df_field.h"
+#include "calc/degrees_of_freedom.h"
 #include "calc/distribution_tables.h"
 #include "calc/interval_probability.h"
 #include "calc/number_format.h"
 #include "calc/number_parsing.h"
 #include "calc/pc_to_t.h"
+#include "calc/round_half_even.h"
 #include "calc/t_to_pc.h"
 #include "graphs/cumulative_graph.h"
 #include "graphs/density_graph.h"
@@ -33,20 +36,36 @@ void ShowInFront(QWidget* window)
     window->activateWindow();
 }
 
-const char* PcToTMessage(PcToTStatus status)
+// What the Pc-to-T command says when it finds no t-value.
+QString PcToTMessage(PcToTStatus status)
 {
     switch (status) {
     case PcToTStatus::DFNotPositive:
-        return kDFNotPositiveMessage;
+        return QStringLiteral("Make sure that DF-numerator is > 0");
     case PcToTStatus::PcOutOfRange:
-        return kPcOutOfRangeMessage;
+        return QStringLiteral("The value of Pc must be > 0 and < 100");
     case PcToTStatus::NotReached:
-        return kPcNotReachedMessage;
+        return QStringLiteral("No t-value up to 1250002.5 reaches this Pc");
     case PcToTStatus::Found:
         break;
     }
-    return "";
+    return {};
 }
+
+// The interval command's refusals of limits it has read: the message, stray
+// parentheses included, and the fields it empties.
+struct IntervalRefusal {
+    IntervalCheck check;
+    const char* message;
+    bool clearsLower;
+    bool clearsUpper;
+};
+
+constexpr IntervalRefusal kIntervalRefusals[] = {
+    {IntervalCheck::LowerOutOfRange, "The value of L must be > -4 and < +4)", true, false},
+    {IntervalCheck::UpperOutOfRange, "The value of U must be > -4 and < +4)", false, true},
+    {IntervalCheck::LowerNotBelowUpper, "The value of L must be smaller than the value of U)", true, true},
+};
 
 }  // namespace
 
@@ -148,13 +167,12 @@ void TForm1::Edit1Exit()
 {
     // The commands and the graphs read DF from this text: leave it a plain
     // whole number from 1 to 2000. Each write that changes it clears the results.
-    const double whole = RoundToWhole(StringToFloat(Edit1));
-    SetText(Edit1, WholeNumberText(whole));
-    if (whole < kMinDF)
-        SetText(Edit1, std::to_string(kMinDF));
-    if (whole > kMaxDF)
-        SetText(Edit1, std::to_string(kMaxDF));
-    state.DF = ClampDF(whole);
+    const long double whole = RoundHalfEven(StringToFloat(Edit1));
+    SetText(Edit1, WholeNumberText(static_cast<double>(whole)));
+    const int df = ClampDF(static_cast<double>(whole));
+    if (df != whole)
+        SetText(Edit1, std::to_string(df));
+    state.DF = df;
     Form4->hide();
     Form5->hide();
 }
@@ -196,79 +214,89 @@ void TForm1::LabeledEdit9Change()
 
 void TForm1::Button1Click()
 {
-    const int dfField = StrToInt(Text(Edit1));
-    const double t = StringToFloat(Edit3);
+    state.DF = LoweredDF(StrToInt(Text(Edit1)));
+    const TToPcResult result = TToPc(state.DF, StringToFloat(Edit3));
+    state.TValue = result.absT;
+    state.NegativeT = result.negativeT;
     Form4->hide();
-    const long double pcPercent = TToPcPercent(state, dfField, t);
     Button3->setEnabled(true);
-    SetText(Edit4, Format("%4.1f", pcPercent));
+    SetText(Edit4, Format("%4.1f", result.pcPercent));
 }
 
 void TForm1::Button2Click()
 {
     Form4->hide();
-    const int dfField = StrToInt(Text(Edit1));
-    const double pc = StringToFloat(Edit5);
-    const PcToTOutcome outcome = PcToT(state, dfField, pc);
-    if (outcome.status != PcToTStatus::Found) {
-        ShowMessage(QString::fromLatin1(PcToTMessage(outcome.status)));
+    state.DF = LoweredDF(StrToInt(Text(Edit1)));
+    state.PcValue = StringToFloat(Edit5);
+    const PcToTResult result = PcToT(state.DF, state.PcValue);
+    state.PcValue = result.target;
+    if (result.t)
+        state.TValue = *result.t;
+    if (result.status != PcToTStatus::Found) {
+        ShowMessage(PcToTMessage(result.status));
         return;
     }
-    SetText(Edit6, Format("%4.2f", outcome.t));
+    SetText(Edit6, Format("%4.2f", state.TValue));
     Button4->setEnabled(true);
 }
 
 // A limit that cannot be read is reported by its own message, not the error
-// box; the separator saved at start-up is put back in force.
-std::optional<double> TForm1::readLimit(const QLineEdit* field, const char* message)
+// box, whatever the error: a text that is no number and a number beyond the
+// range of a double alike. The separator saved at start-up is put back in
+// force; StringToFloat has already restored the one it changed, but the
+// system's may have changed since start-up, and the command answers with the
+// start-up one.
+std::optional<double> TForm1::readLimit(const QLineEdit* field, const QString& message)
 {
     try {
         return StringToFloat(field);
     } catch (const std::exception&) {
-        ShowMessage(QString::fromLatin1(message));
+        ShowMessage(message);
         DecimalSeparator = state.SavedDecimalSeparator;
         return std::nullopt;
     }
 }
 
+void TForm1::refuseInterval(IntervalCheck check)
+{
+    const IntervalRefusal& refusal = *std::find_if(std::begin(kIntervalRefusals), std::end(kIntervalRefusals),
+                                                   [check](const IntervalRefusal& r) { return r.check == check; });
+    ShowMessage(QString::fromLatin1(refusal.message));
+    if (refusal.clearsLower)
+        LabeledEdit7->clear();
+    if (refusal.clearsUpper)
+        LabeledEdit9->clear();
+}
+
 void TForm1::Button5Click()
 {
-    const std::optional<double> lower = readLimit(LabeledEdit7, "The value of L is not a valid real");
+    const std::optional<double> lower = readLimit(LabeledEdit7, QStringLiteral("The value of L is not a valid real"));
     if (!lower)
         return;
     state.LowerLimit = *lower;
-    const std::optional<double> upper = readLimit(LabeledEdit9, "The value of U is not a valid real");
+    const std::optional<double> upper = readLimit(LabeledEdit9, QStringLiteral("The value of U is not a valid real"));
     if (!upper)
         return;
     state.UpperLimit = *upper;
-
-    switch (CheckIntervalLimits(state.LowerLimit, state.UpperLimit)) {
-    case IntervalCheck::LowerOutOfRange:
-        ShowMessage(QString::fromLatin1(kLowerOutOfRangeMessage));
-        LabeledEdit7->clear();
+    const IntervalCheck check = CheckIntervalLimits(state.LowerLimit, state.UpperLimit);
+    if (check != IntervalCheck::Valid) {
+        refuseInterval(check);
         return;
-    case IntervalCheck::UpperOutOfRange:
-        ShowMessage(QString::fromLatin1(kUpperOutOfRangeMessage));
-        LabeledEdit9->clear();
-        return;
-    case IntervalCheck::LowerNotBelowUpper:
-        ShowMessage(QString::fromLatin1(kLowerNotBelowUpperMessage));
-        LabeledEdit7->clear();
-        LabeledEdit9->clear();
-        return;
-    case IntervalCheck::Valid:
-        break;
     }
 
-    const int dfField = StrToInt(Text(Edit1));
+    state.DF = StrToInt(Text(Edit1));
+    const IntervalResult result = IntervalProbability(state.DF, state.LowerLimit, state.UpperLimit);
+    state.NegativeT = result.negativeUpper;
     Form4->hide();
-    SetText(LabeledEdit8, Format("%4.1f", IntervalProbabilityPercent(state, dfField)));
+    SetText(LabeledEdit8, Format("%4.1f", result.percent));
     Button7->setEnabled(true);
 }
 
 void TForm1::MakeProbs()
 {
-    ::MakeProbs(state, StrToInt(Text(Edit1)), state.tables);
+    state.DF = LoweredDF(StrToInt(Text(Edit1)));
+    state.tables = ::MakeProbs(state.DF);
+    state.TValue = HalfGridT(999);  // the builder leaves its last grid value
 }
 
 void TForm1::Button3Click()

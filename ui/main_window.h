@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "calc/calculator_state.h"
+#include "calc/interval_probability.h"
 
 class FieldEdit;
 class QFrame;
@@ -93,6 +94,7 @@ private:
     void createControls();
     void setTabOrder();
     void connectHandlers();
-    std::optional<double> readLimit(const QLineEdit* field, const char* message);
+    std::optional<double> readLimit(const QLineEdit* field, const QString& message);
+    void refuseInterval(IntervalCheck check);
     template <typename Sender, typename Signal> void wire(Sender* sender, Signal signal, void (TForm1::*handler)());
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -44,10 +45,12 @@ struct Search {
 
 // Two-decimal Pc values as the Pc field leaves them: a different 1/29 of 0.01..99.99
 // for each DF, so that all of them are tried across the DFs, plus the ends, the
-// median and the usual levels at every DF.
+// median and the usual levels at every DF. Two more aim just above
+// kMonotoneTargetBound (target 0.99990002), where the search walks the grid from
+// the first pass above the bound, and that pass itself is often the answer.
 std::vector<double> PcValuesFor(int DF)
 {
-    std::vector<double> pcs = {0.01, 49.99, 50, 50.01, 95, 97.5, 99, 99.99};
+    std::vector<double> pcs = {0.01, 49.99, 50, 50.01, 95, 97.5, 99, 99.99, 99.995001, 0.004999};
     for (int hundredths = 1 + DF % 29; hundredths < 10000; hundredths += 29) {
         pcs.push_back(hundredths / 100.0);
     }
@@ -62,10 +65,9 @@ TEST_P(CriticalTSearch, StopsWhereTheLiteralScanStops)
     const int DF = GetParam();
     std::vector<Search> searches;
     for (const double pc : PcValuesFor(DF)) {
-        CalculatorState state;
-        const PcToTOutcome outcome = PcToT(state, DF, pc);
-        ASSERT_EQ(outcome.status, PcToTStatus::Found) << "Pc " << pc;
-        searches.push_back({state.PcValue, outcome.pass});
+        const PcToTResult result = PcToT(DF, pc);
+        ASSERT_EQ(result.status, PcToTStatus::Found) << "Pc " << pc;
+        searches.push_back({result.target, result.pass});
     }
     std::sort(searches.begin(), searches.end(), [](const Search& a, const Search& b) { return a.target < b.target; });
 
@@ -82,7 +84,9 @@ TEST_P(CriticalTSearch, StopsWhereTheLiteralScanStops)
     EXPECT_EQ(next, searches.size()) << "the scan never exceeded the largest target";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLoweredDF, CriticalTSearch, testing::Range(1, 301));
+// Named by DF, so that a failure says which.
+INSTANTIATE_TEST_SUITE_P(EveryLoweredDF, CriticalTSearch, testing::Range(1, 301),
+                         [](const testing::TestParamInfo<int>& row) { return "DF" + std::to_string(row.param); });
 
 // The grid is the running sum of i * 0.00001: 0.000005 n (n + 1) up to rounding.
 TEST(SearchGrid, EndsAtTheDocumentedValues)

@@ -8,7 +8,7 @@
 namespace {
 
 struct ComputedRow {
-    int fieldDF;
+    int DF;
     double lower;
     double upper;
     double shown;  // what "%4.1f" makes of the result
@@ -30,17 +30,13 @@ const ComputedRow kComputedRows[] = {
 
 class IntervalCommand : public testing::TestWithParam<ComputedRow> {};
 
-TEST_P(IntervalCommand, ShowsThePercentAndLeavesTheState)
+TEST_P(IntervalCommand, GivesThePercent)
 {
     const ComputedRow& row = GetParam();
-    CalculatorState state;
-    state.LowerLimit = row.lower;
-    state.UpperLimit = row.upper;
     ASSERT_EQ(CheckIntervalLimits(row.lower, row.upper), IntervalCheck::Valid);
-    const long double percent = IntervalProbabilityPercent(state, row.fieldDF);
-    EXPECT_NEAR(static_cast<double>(percent), row.shown, 0.05);
-    EXPECT_EQ(state.DF, row.fieldDF);
-    EXPECT_EQ(state.NegativeT, row.upper < 0);  // the upper limit is evaluated last
+    const IntervalResult result = IntervalProbability(row.DF, row.lower, row.upper);
+    EXPECT_NEAR(static_cast<double>(result.percent), row.shown, 0.05);
+    EXPECT_FALSE(result.negativeUpper);
 }
 
 INSTANTIATE_TEST_SUITE_P(DocumentedCases, IntervalCommand, testing::ValuesIn(kComputedRows));
@@ -48,14 +44,11 @@ INSTANTIATE_TEST_SUITE_P(DocumentedCases, IntervalCommand, testing::ValuesIn(kCo
 // A limit below zero takes the lower tail; U's sign is what NegativeT keeps.
 TEST(IntervalCommand, BothLimitsBelowZero)
 {
-    CalculatorState state;
-    state.LowerLimit = -3;
-    state.UpperLimit = -1;
-    const long double percent = IntervalProbabilityPercent(state, 10);
+    const IntervalResult result = IntervalProbability(10, -3, -1);
     // P(X < -1) - P(X < -3) at DF 10 = (A(3|10) - A(1|10)) / 2, with A from the
     // incomplete beta function (mpmath, as in the series' reference table).
-    EXPECT_NEAR(static_cast<double>(percent), 16.377473863974515, 1e-12);
-    EXPECT_TRUE(state.NegativeT);
+    EXPECT_NEAR(static_cast<double>(result.percent), 16.377473863974515, 1e-12);
+    EXPECT_TRUE(result.negativeUpper);
 }
 
 struct CheckRow {

@@ -11,7 +11,7 @@
 namespace {
 
 struct FoundRow {
-    int fieldDF;
+    int DF;
     double pc;
     double shown;  // what "%4.2f" makes of the t-value
     int pass;      // the pass at which the search stops
@@ -26,7 +26,6 @@ constexpr FoundRow kFoundRows[] = {
     {1, 95, 6.32, 1124},    {1, 97.5, 12.71, 1594}, {1, 99, 31.84, 2523},
     {1, 99.5, 63.67, 3568},  // documented pass; T = 0.000005 * 3568 * 3569 = 63.67096
     {2, 95, 2.92, 764},     {3, 95, 2.36, 686},     {300, 97.5, 1.97, 627},
-    {500, 97.5, 1.97, 627},  // lowered to 300
 };
 
 class PcToTFound : public testing::TestWithParam<FoundRow> {};
@@ -34,38 +33,35 @@ class PcToTFound : public testing::TestWithParam<FoundRow> {};
 TEST_P(PcToTFound, StopsAtTheDocumentedPass)
 {
     const FoundRow& row = GetParam();
-    CalculatorState state;
-    const PcToTOutcome outcome = PcToT(state, row.fieldDF, row.pc);
-    ASSERT_EQ(outcome.status, PcToTStatus::Found);
-    EXPECT_EQ(outcome.pass, row.pass);
-    EXPECT_EQ(std::abs(outcome.t), SearchGridValue(row.pass));
-    EXPECT_EQ(std::signbit(outcome.t), row.pc < 50);
-    EXPECT_NEAR(outcome.t, row.shown, 0.005);
-    EXPECT_EQ(state.TValue, outcome.t);
-    EXPECT_EQ(state.DF, std::min(row.fieldDF, 300));
+    const PcToTResult result = PcToT(row.DF, row.pc);
+    ASSERT_EQ(result.status, PcToTStatus::Found);
+    ASSERT_TRUE(result.t);
+    EXPECT_EQ(result.pass, row.pass);
+    EXPECT_EQ(std::abs(*result.t), SearchGridValue(row.pass));
+    EXPECT_EQ(std::signbit(*result.t), row.pc < 50);
+    EXPECT_NEAR(*result.t, row.shown, 0.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(DocumentedCases, PcToTFound, testing::ValuesIn(kFoundRows));
 
 // The target is the two-sided probability of |T|: 2p - 1 above the median, 1 - 2p at or below it.
-TEST(PcToTCommand, LeavesTheTwoSidedTargetInPcValue)
+// Also when the search is refused: the command leaves the target behind either way.
+TEST(PcToTCommand, AimsAtTheTwoSidedProbability)
 {
     const struct {
+        int DF;
         double pc;
         double target;
-    } rows[] = {{95, 0.9}, {5, 0.9}, {50, 0}, {75, 0.5}, {0.01, 0.9998}, {99.99, 0.9998}};
+    } rows[] = {{10, 95, 0.9},       {10, 5, 0.9}, {10, 50, 0},  {10, 75, 0.5}, {10, 0.01, 0.9998},
+                {10, 99.99, 0.9998}, {0, 95, 0.9}, {10, 100, 1}, {10, 150, 2},  {-3, 0, 1}};
     for (const auto& row : rows) {
-        CalculatorState state;
-        PcToT(state, 10, row.pc);
-        EXPECT_NEAR(state.PcValue, row.target, 1e-15) << "Pc = " << row.pc;
+        EXPECT_NEAR(PcToT(row.DF, row.pc).target, row.target, 1e-15) << "DF " << row.DF << ", Pc " << row.pc;
     }
 }
 
-constexpr double kUntouched = -7.25;  // a TValue that no outcome writes
-
 struct RefusedRow {
     const char* why;
-    int fieldDF;
+    int DF;
     double pc;
     PcToTStatus status;
 };
@@ -86,15 +82,17 @@ const RefusedRow kRefusedRows[] = {
 
 class PcToTRefused : public testing::TestWithParam<RefusedRow> {};
 
-TEST_P(PcToTRefused, ReportsWhyAndLeavesTValue)
+TEST_P(PcToTRefused, ReportsWhyAndWhereTheSearchStopped)
 {
     const RefusedRow& row = GetParam();
-    CalculatorState state;
-    state.TValue = kUntouched;
-    EXPECT_EQ(PcToT(state, row.fieldDF, row.pc).status, row.status) << row.why;
-    // Only a search that ran to its end moves TValue: to the last grid point.
-    EXPECT_EQ(state.TValue, row.status == PcToTStatus::NotReached ? SearchGridValue(kSearchPasses) : kUntouched)
-        << row.why;
+    const PcToTResult result = PcToT(row.DF, row.pc);
+    EXPECT_EQ(result.status, row.status) << row.why;
+    // Only a search that ran to its end has a t-value: the last grid point.
+    if (row.status == PcToTStatus::NotReached) {
+        EXPECT_EQ(result.t, SearchGridValue(kSearchPasses)) << row.why;
+    } else {
+        EXPECT_FALSE(result.t) << row.why;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PcToTRefused, testing::ValuesIn(kRefusedRows));
@@ -108,10 +106,9 @@ TEST(PcToTCommand, TargetsBeyondTheBisectedRangeStopWhereTheScanStops)
         double pc;
     } rows[] = {{1, 99.9999}, {1, 0.0001}, {2, 99.99999}, {10, 99.999999}};
     for (const auto& row : rows) {
-        CalculatorState state;
-        const PcToTOutcome outcome = PcToT(state, row.DF, row.pc);
-        ASSERT_EQ(outcome.status, PcToTStatus::Found) << "DF " << row.DF << ", Pc " << row.pc;
-        EXPECT_EQ(outcome.pass, LiteralFirstPassAbove(state.PcValue, row.DF)) << "DF " << row.DF << ", Pc " << row.pc;
+        const PcToTResult result = PcToT(row.DF, row.pc);
+        ASSERT_EQ(result.status, PcToTStatus::Found) << "DF " << row.DF << ", Pc " << row.pc;
+        EXPECT_EQ(result.pass, LiteralFirstPassAbove(result.target, row.DF)) << "DF " << row.DF << ", Pc " << row.pc;
     }
 }
 

@@ -26,7 +26,7 @@ CumulativeGraphFields StartUpFields()
 
 class CumulativeGraphTest : public testing::Test {
 protected:
-    CumulativeGraphTest() { MakeProbs(state, 10, state.tables); }
+    CumulativeGraphTest() { state.tables = MakeProbs(10); }
 
     QImage Draw(const CumulativeGraphFields& fields, bool fromT = true)
     {
@@ -157,12 +157,12 @@ TEST_F(CumulativeGraphTest, ShowsTheDFAsTypedAndDrawsItLowered)
 {
     CumulativeGraphFields fields = StartUpFields();
     fields.DF = QStringLiteral("500");
-    MakeProbs(state, 500, state.tables);
+    state.tables = MakeProbs(300);  // the window lowers 500 to 300
     QImage at500 = Draw(fields);
     EXPECT_TRUE(ShowsWhiteText(at500, 30, 25, QStringLiteral("Degrees of freedom = 500")));
 
     fields.DF = QStringLiteral("300");
-    MakeProbs(state, 300, state.tables);
+    state.tables = MakeProbs(300);
     QImage at300 = Draw(fields);
     const QRect header(30, 25, 200, 13);
     for (QImage* picture : {&at500, &at300}) {

@@ -34,7 +34,7 @@ DensityGraphFields WithLimits(const char* lower, const char* upper)
 
 class DensityGraphTest : public testing::Test {
 protected:
-    DensityGraphTest() { MakeProbs(state, 10, state.tables); }
+    DensityGraphTest() { state.tables = MakeProbs(10); }
 
     QImage Draw(const DensityGraphFields& fields) { return DrawDensityGraph(fields, state); }
 
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DensityGraphTest, CurveShowsTheDensityAtItsX)
 {
     for (const int DF : {1, 10, 300}) {
-        MakeProbs(state, DF, state.tables);
+        state.tables = MakeProbs(DF);
         const QImage picture = Draw(WithLimits("0", "0"));
         for (const double x : {-3.5, -2.0, -1.0, -0.5, 0.5, 1.0, 2.0, 3.0}) {
             const int column = 70 + static_cast<int>(std::nearbyint((x + 4) * 45));
@@ -147,7 +147,7 @@ TEST_F(DensityGraphTest, CurveShowsTheDensityAtItsX)
 
 TEST_F(DensityGraphTest, CurveSpansTheWholeAxis)
 {
-    MakeProbs(state, 1, state.tables);
+    state.tables = MakeProbs(1);
     const QImage picture = Draw(WithLimits("0", "0"));
     const int tailRow = RowOfDensity(Density(4.0, 1));
     EXPECT_GT(CountOf(picture, kWhite, QRect(71, tailRow - 1, 1, 3)), 0) << "from the y axis on";
@@ -166,7 +166,7 @@ class PeakTest : public DensityGraphTest, public testing::WithParamInterface<Pea
 TEST_P(PeakTest, DottedLineReachesThePeakWithItsDensity)
 {
     const Peak& peak = GetParam();
-    MakeProbs(state, peak.DF, state.tables);
+    state.tables = MakeProbs(peak.DF);
     const QImage picture = Draw(StartUpFields());
     for (int column = 70; column < 250; ++column) {
         EXPECT_EQ(ColourAt(picture, column, peak.row), (column - 70) % 6 < 3 ? kWhite : kBlue)
@@ -177,8 +177,7 @@ TEST_P(PeakTest, DottedLineReachesThePeakWithItsDensity)
 
 // Rows from the densities at the last step before 0 (x = -0.012): 0.3183, 0.3891, 0.3986.
 INSTANTIATE_TEST_SUITE_P(DF, PeakTest,
-                         testing::Values(Peak{1, 174, "0.32"}, Peak{10, 154, "0.39"}, Peak{300, 152, "0.40"},
-                                         Peak{1000, 152, "0.40"}));
+                         testing::Values(Peak{1, 174, "0.32"}, Peak{10, 154, "0.39"}, Peak{300, 152, "0.40"}));
 
 TEST_F(DensityGraphTest, ShowsTheDFAsTyped)
 {

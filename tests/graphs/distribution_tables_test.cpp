@@ -1,4 +1,3 @@
-#include "calc/calculator_state.h"
 #include "calc/distribution_tables.h"
 #include "tests/support/literal_reference.h"
 
@@ -8,13 +7,6 @@
 #include <numbers>
 
 namespace {
-
-DistributionTables TablesFor(int dfField)
-{
-    CalculatorState state;
-    MakeProbs(state, dfField, state.tables);
-    return state.tables;
-}
 
 // Student's t density, from the gamma function: an oracle independent of the series.
 double Density(double x, int DF)
@@ -39,7 +31,7 @@ class StatedTableValue : public testing::TestWithParam<TableValue> {};
 TEST_P(StatedTableValue, MatchesToTheDigitsGiven)
 {
     const TableValue& row = GetParam();
-    const DistributionTables tables = TablesFor(row.DF);
+    const DistributionTables tables = MakeProbs(row.DF);
     EXPECT_NEAR((tables.*row.table)[row.element], row.expected, row.tolerance) << row.what;
 }
 
@@ -79,7 +71,7 @@ class ClosedFormTables : public testing::TestWithParam<ClosedForm> {};
 TEST_P(ClosedFormTables, EveryProbabilityMatches)
 {
     const auto [DF, A] = GetParam();
-    const DistributionTables tables = TablesFor(DF);
+    const DistributionTables tables = MakeProbs(DF);
     for (int i = 1; i <= 499; ++i) {
         EXPECT_NEAR(tables.ProbTable[i], (1 - A(0.004 * (1000 - 2 * i))) / 2, 1e-15) << "element " << i;
     }
@@ -106,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, ClosedFormTables,
 TEST(DensTable, Is141TimesTheDensityOverItsStep)
 {
     for (const int DF : {1, 3, 10, 300}) {
-        const DistributionTables tables = TablesFor(DF);
+        const DistributionTables tables = MakeProbs(DF);
         for (const int i : {2, 100, 250, 400, 499, 501, 600, 750, 900, 999}) {
             const double stepMiddle = tables.XTable[i] - 0.004 + (i > 500 ? 0.004 : 0.0);
             EXPECT_NEAR(tables.DensTable[i] / kDensityScale, Density(stepMiddle, DF), 3e-6)
@@ -117,59 +109,35 @@ TEST(DensTable, Is141TimesTheDensityOverItsStep)
 
 TEST(ProbTable, HalvesAreNotMirrorImages)
 {
-    const DistributionTables tables = TablesFor(10);
+    const DistributionTables tables = MakeProbs(10);
     EXPECT_NEAR(tables.ProbTable[250] + tables.ProbTable[750], 1.000244, 5e-7);
 }
 
 TEST(XTable, IsFormedInExtendedPrecision)
 {
-    const DistributionTables tables = TablesFor(10);
+    const DistributionTables tables = MakeProbs(10);
     EXPECT_NEAR(tables.XTable[500], -2.2e-19, 0.05e-19) << "8 * 500 * 0.001 - 4 in long double";
     EXPECT_NEAR(tables.XTable[250], -2.0, 1e-15);
 }
 
-TEST(MakeProbs, LowersDFTo300)
+TEST(MakeProbs, NeverWritesElement1000)
 {
-    const DistributionTables at300 = TablesFor(300);
-    for (const int dfField : {301, 500, 2000}) {
-        CalculatorState state;
-        MakeProbs(state, dfField, state.tables);
-        EXPECT_EQ(state.DF, 300) << dfField;
-        EXPECT_EQ(state.tables.ProbTable, at300.ProbTable) << dfField;
-        EXPECT_EQ(state.tables.DensTable, at300.DensTable) << dfField;
+    for (const int DF : {1, 10, 300}) {
+        const DistributionTables tables = MakeProbs(DF);
+        EXPECT_EQ(tables.XTable[1000], 0.0) << "DF " << DF;
+        EXPECT_EQ(tables.ProbTable[1000], 0.0) << "DF " << DF;
+        EXPECT_EQ(tables.DensTable[1000], 0.0) << "DF " << DF;
     }
 }
 
-TEST(MakeProbs, LeavesTValueAtTheLastGridValue)
+TEST(MakeProbs, GivesTheSameTablesEveryCall)
 {
-    CalculatorState state;
-    MakeProbs(state, 10, state.tables);
-    EXPECT_EQ(state.TValue, static_cast<double>(999 * 0.004L));
-    EXPECT_EQ(state.DF, 10);
-}
-
-TEST(MakeProbs, NeverWritesElement1000)
-{
-    CalculatorState state;
-    EXPECT_EQ(state.tables.XTable[1000], 0.0) << "zero from the start";
-    state.tables.XTable[1000] = state.tables.ProbTable[1000] = state.tables.DensTable[1000] = 7.0;
-    for (const int DF : {1, 10, 300})
-        MakeProbs(state, DF, state.tables);
-    EXPECT_EQ(state.tables.XTable[1000], 7.0);
-    EXPECT_EQ(state.tables.ProbTable[1000], 7.0);
-    EXPECT_EQ(state.tables.DensTable[1000], 7.0);
-}
-
-TEST(MakeProbs, RebuildsEverythingEachCall)
-{
-    CalculatorState state;
-    MakeProbs(state, 10, state.tables);
-    const DistributionTables first = state.tables;
-    MakeProbs(state, 1, state.tables);
-    MakeProbs(state, 10, state.tables);
-    EXPECT_EQ(state.tables.XTable, first.XTable);
-    EXPECT_EQ(state.tables.ProbTable, first.ProbTable);
-    EXPECT_EQ(state.tables.DensTable, first.DensTable);
+    const DistributionTables first = MakeProbs(10);
+    MakeProbs(1);
+    const DistributionTables again = MakeProbs(10);
+    EXPECT_EQ(again.XTable, first.XTable);
+    EXPECT_EQ(again.ProbTable, first.ProbTable);
+    EXPECT_EQ(again.DensTable, first.DensTable);
 }
 
 // The program's series shares Cos and Ln(Cos) within an evaluation; the tables
@@ -177,12 +145,10 @@ TEST(MakeProbs, RebuildsEverythingEachCall)
 TEST(MakeProbs, LiteralSeriesGivesTheSameTablesBitForBit)
 {
     for (const int DF : {1, 2, 3, 10, 77, 300}) {
-        CalculatorState fast;
-        CalculatorState literal;
-        MakeProbs(fast, DF, fast.tables);
-        MakeProbs(literal, DF, literal.tables, LiteralTwoSidedProbability);
-        EXPECT_EQ(fast.tables.ProbTable, literal.tables.ProbTable) << "DF " << DF;
-        EXPECT_EQ(fast.tables.DensTable, literal.tables.DensTable) << "DF " << DF;
+        const DistributionTables fast = MakeProbs(DF);
+        const DistributionTables literal = MakeProbs(DF, LiteralTwoSidedProbability);
+        EXPECT_EQ(fast.ProbTable, literal.ProbTable) << "DF " << DF;
+        EXPECT_EQ(fast.DensTable, literal.DensTable) << "DF " << DF;
     }
 }
 

@@ -18,13 +18,13 @@ TEST(StartUpPictures, AreSavedForInspection)
     const QDir dir(GRAPH_PICTURES_DIR);
 
     CalculatorState state;
-    MakeProbs(state, 10, state.tables);
+    state.tables = MakeProbs(10);
     state.GraphFromT = true;
     const QImage cumulative = DrawCumulativeGraph(
         {.DF = "10", .TInput = "1.81", .PcResult = "95", .PcInput = "95", .TResult = "1.81"}, state);
     EXPECT_TRUE(cumulative.save(dir.filePath("cumulative-start-up.png"), "PNG"));
 
-    MakeProbs(state, 10, state.tables);
+    state.tables = MakeProbs(10);
     const QImage density =
         DrawDensityGraph({.DF = "10", .Lower = "-1.81", .Upper = "1.81", .Probability = "90"}, state);
     EXPECT_TRUE(density.save(dir.filePath("density-start-up.png"), "PNG"));

@@ -43,16 +43,14 @@ TEST_P(DFFieldLeft, BecomesAWholeNumberFromOneTo2000)
 
 INSTANTIATE_TEST_SUITE_P(Rows, DFFieldLeft, testing::ValuesIn(kDFExitRows));
 
-TEST_F(Fields, LeavingAnUnchangedDFFieldKeepsTheResultsAndHidesBothGraphs)
+TEST_F(Fields, LeavingAnUnchangedDFFieldKeepsTheResults)
 {
-    showGraphsThenFocus(form().Edit1);
+    form().Edit1->setFocus();
     pressTab();
     EXPECT_EQ(form().Edit1->text(), "10");
     EXPECT_EQ(form().Edit4->text(), "95");
     EXPECT_EQ(form().LabeledEdit8->text(), "90");
     EXPECT_TRUE(form().Button3->isEnabled());
-    EXPECT_FALSE(Form4->isVisible());
-    EXPECT_FALSE(Form5->isVisible());
 }
 
 struct UnreadableRow {
@@ -182,26 +180,14 @@ TEST_F(Fields, EditingALimitKeepsTheDensityGraphOnScreen)
     EXPECT_FALSE(form().Button7->isEnabled());
 }
 
-TEST_F(Fields, ClickingIntoTheDFFieldHidesBothGraphsButTabbingIntoItDoesNot)
+// A click into the DF field hides both graphs (see the graph-hiding table); entering it is no click.
+TEST_F(Fields, TabbingIntoTheDFFieldHidesNothing)
 {
     showGraphsThenFocus(form().Button7);
     pressTab();  // into the DF field, the tab order wraps round
     ASSERT_EQ(QApplication::focusWidget(), form().Edit1);
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_TRUE(Form5->isVisible());
-
-    click(form().Edit1);
-    EXPECT_FALSE(Form4->isVisible());
-    EXPECT_FALSE(Form5->isVisible());
-}
-
-TEST_F(Fields, LeavingTheTFieldHidesTheCumulativeGraphEvenUnchanged)
-{
-    showGraphsThenFocus(form().Edit3);
-    pressTab();
-    EXPECT_FALSE(Form4->isVisible());
-    EXPECT_TRUE(Form5->isVisible());
-    EXPECT_EQ(form().Edit4->text(), "95");
 }
 
 TEST_F(Fields, AWindowLosingActivationIsNoLeavingOfAField)

@@ -84,16 +84,6 @@ TEST_F(GraphButtons, SeeIntervalGraphOpensTheDensityWindowAndRepaintsItInPlace)
     EXPECT_NE(Form5->Image1->picture(), first);
 }
 
-TEST_F(GraphButtons, CalculateHidesTheCumulativeGraph)
-{
-    click(form().Button3);
-    ASSERT_TRUE(Form4->isVisible());
-    Form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-    click(form().Button1);
-    EXPECT_FALSE(Form4->isVisible());
-}
-
 // The DF field shows the curve of DF 300 for any larger DF, as the tables do.
 TEST_F(GraphButtons, DFAbove300DrawsTheCurveOf300)
 {
@@ -107,6 +97,9 @@ TEST_F(GraphButtons, DFAbove300DrawsTheCurveOf300)
     };
     const QImage at300 = pictureFor("300");
     const QImage at500 = pictureFor("500");
+    // The table builder leaves the DF it used and its last grid value, 3.996.
+    EXPECT_EQ(form().state.DF, 300);
+    EXPECT_EQ(form().state.TValue, static_cast<double>(999 * 0.004L));
     // Only the header text differs: compare the plot below it.
     const QRect plot(60, 60, 400, 210);
     EXPECT_EQ(at300.copy(plot), at500.copy(plot));

@@ -1,6 +1,5 @@
 // The interval panel, driven through the window.
 
-#include "calc/interval_probability.h"
 #include "calculator_fixture.h"
 #include "graphs/graph_window.h"
 #include "ui/startup.h"
@@ -38,6 +37,11 @@ TEST_P(IntervalThroughTheWindow, ShowsTheIntervalProbability)
     EXPECT_EQ(form().LabeledEdit8->text(), Localised(row.probability));
     EXPECT_TRUE(form().Button7->isEnabled());
     EXPECT_TRUE(boxes->boxes().empty());
+    // What the command leaves: the limits, the DF field's value unchanged and the sign of U.
+    EXPECT_EQ(form().state.LowerLimit, QByteArray(row.lower).toDouble());
+    EXPECT_EQ(form().state.UpperLimit, QByteArray(row.upper).toDouble());
+    EXPECT_EQ(form().state.DF, QByteArray(row.df).toInt());
+    EXPECT_FALSE(form().state.NegativeT);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, IntervalThroughTheWindow,
@@ -56,12 +60,12 @@ const RefusedRow kRefusedRows[] = {
     {"abc", "1", "The value of L is not a valid real", "abc", "1"},
     {"1e400", "1", "The value of L is not a valid real", "1e400", "1"},
     {"9", "abc", "The value of U is not a valid real", "9", "abc"},  // U is read before L's range is tested
-    {"-4", "1", kLowerOutOfRangeMessage, "", "1"},
-    {"4", "5", kLowerOutOfRangeMessage, "", "5"},
-    {"1", "4", kUpperOutOfRangeMessage, "1", ""},
-    {"-1", "-4", kUpperOutOfRangeMessage, "-1", ""},
-    {"1", "1", kLowerNotBelowUpperMessage, "", ""},
-    {"2", "1", kLowerNotBelowUpperMessage, "", ""},
+    {"-4", "1", "The value of L must be > -4 and < +4)", "", "1"},
+    {"4", "5", "The value of L must be > -4 and < +4)", "", "5"},
+    {"1", "4", "The value of U must be > -4 and < +4)", "1", ""},
+    {"-1", "-4", "The value of U must be > -4 and < +4)", "-1", ""},
+    {"1", "1", "The value of L must be smaller than the value of U)", "", ""},
+    {"2", "1", "The value of L must be smaller than the value of U)", "", ""},
 };
 
 class RefusedInterval : public CalculatorFixture, public testing::WithParamInterface<RefusedRow> {};
@@ -92,14 +96,6 @@ TEST_F(Interval, UnreadableLimitPutsTheStartUpSeparatorBackInForce)
     typeInto(form().LabeledEdit7, "abc");
     click(form().Button5);
     EXPECT_EQ(DecimalSeparator, ',');
-}
-
-TEST_F(Interval, HidesTheCumulativeGraphButNotTheDensityGraph)
-{
-    showGraphsThenFocus(form().LabeledEdit7);
-    click(form().Button5);
-    EXPECT_FALSE(Form4->isVisible());
-    EXPECT_TRUE(Form5->isVisible());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The Pc-to-T panel, driven through the window.
 
-#include "calc/pc_to_t.h"
+#include <cmath>
+
 #include "calculator_fixture.h"
 
 namespace {
@@ -35,6 +36,11 @@ TEST_P(PcToTThroughTheWindow, ShowsTheCriticalTValue)
     EXPECT_TRUE(form().Button4->isEnabled());
     EXPECT_EQ(form().Edit1->text(), row.df);
     EXPECT_TRUE(boxes->boxes().empty());
+    // What the command leaves: the DF it searched with, the two-sided target
+    // |2p - 1| and the signed t-value.
+    EXPECT_EQ(form().state.DF, std::min(QByteArray(row.df).toInt(), 300));
+    EXPECT_NEAR(form().state.PcValue, std::abs(QByteArray(row.pc).toDouble() / 50 - 1), 1e-5);
+    EXPECT_NEAR(form().state.TValue, QByteArray(row.t).toDouble(), 0.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PcToTThroughTheWindow,
@@ -46,9 +52,11 @@ class PcOutOfRange : public CalculatorFixture, public testing::WithParamInterfac
 
 TEST_P(PcOutOfRange, IsRefusedAndTheResultStaysAsItWas)
 {
+    form().state.TValue = -7.25;
     typeInto(form().Edit5, GetParam());
     click(form().Button2);
-    EXPECT_EQ(boxes->texts(), QStringList{kPcOutOfRangeMessage});
+    EXPECT_EQ(boxes->texts(), QStringList{"The value of Pc must be > 0 and < 100"});
+    EXPECT_EQ(form().state.TValue, -7.25);
     EXPECT_EQ(boxes->boxes()[0].title, "Student's t-test calculator");
     EXPECT_EQ(form().Edit6->text(), "") << "emptied when Pc was edited, and not written since";
     EXPECT_FALSE(form().Button4->isEnabled());

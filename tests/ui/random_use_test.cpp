@@ -23,7 +23,7 @@
 #include <random>
 #include <set>
 
-#include "calc/calculator_state.h"
+#include "calc/degrees_of_freedom.h"
 #include "calc/interval_probability.h"
 #include "calc/number_format.h"
 #include "calc/number_parsing.h"
@@ -115,29 +115,26 @@ bool InFormat(const QString& text, const char* format)
 
 // What each command shows for the texts now in the fields; nothing where it
 // shows no result.
-std::optional<std::string> TToPcResult(const TForm1& f)
+std::optional<std::string> TToPcShown(const TForm1& f)
 {
-    CalculatorState scratch;
-    return Format("%4.1f", TToPcPercent(scratch, StrToInt(Text(f.Edit1)), StringToFloat(Text(f.Edit3))));
+    return Format("%4.1f", TToPc(LoweredDF(StrToInt(Text(f.Edit1))), StringToFloat(Text(f.Edit3))).pcPercent);
 }
 
-std::optional<std::string> PcToTResult(const TForm1& f)
+std::optional<std::string> PcToTShown(const TForm1& f)
 {
-    CalculatorState scratch;
-    const PcToTOutcome outcome = PcToT(scratch, StrToInt(Text(f.Edit1)), StringToFloat(Text(f.Edit5)));
-    if (outcome.status != PcToTStatus::Found)
+    const PcToTResult result = PcToT(LoweredDF(StrToInt(Text(f.Edit1))), StringToFloat(Text(f.Edit5)));
+    if (result.status != PcToTStatus::Found)
         return std::nullopt;
-    return Format("%4.2f", outcome.t);
+    return Format("%4.2f", *result.t);
 }
 
-std::optional<std::string> IntervalResult(const TForm1& f)
+std::optional<std::string> IntervalShown(const TForm1& f)
 {
-    CalculatorState scratch;
-    scratch.LowerLimit = StringToFloat(Text(f.LabeledEdit7));
-    scratch.UpperLimit = StringToFloat(Text(f.LabeledEdit9));
-    if (CheckIntervalLimits(scratch.LowerLimit, scratch.UpperLimit) != IntervalCheck::Valid)
+    const double lower = StringToFloat(Text(f.LabeledEdit7));
+    const double upper = StringToFloat(Text(f.LabeledEdit9));
+    if (CheckIntervalLimits(lower, upper) != IntervalCheck::Valid)
         return std::nullopt;
-    return Format("%4.1f", IntervalProbabilityPercent(scratch, StrToInt(Text(f.Edit1))));
+    return Format("%4.1f", IntervalProbability(StrToInt(Text(f.Edit1)), lower, upper).percent);
 }
 
 struct ResultField {
@@ -187,6 +184,8 @@ private:
 
     QString check(const Snapshot& before);
     QString checkInputs(const Snapshot& before) const;
+    QString checkGraphWindows() const;
+    void rememberDrawing(const QWidget* window, const std::vector<const QLineEdit*>& fields);
     QString checkResults();
     QString checkResultValue(const ResultField& result);
     bool boxSaidSince(const Snapshot& before, const QString& text) const;
@@ -200,6 +199,8 @@ private:
     std::deque<QString> recent;
     std::set<const QLineEdit*> resultsWritten;
     std::map<const QLineEdit*, QString> verified;
+    // The input texts that each graph window's picture was drawn from.
+    std::map<const QWidget*, std::map<const QLineEdit*, QString>> drawnFrom;
     char separator = '.';
 };
 
@@ -212,9 +213,9 @@ std::vector<QLineEdit*> RandomUse::inputs() const
 std::vector<ResultField> RandomUse::results() const
 {
     TForm1& f = form();
-    return {{f.Edit4, "%4.1f", "95", f.Button3, TToPcResult},
-            {f.Edit6, "%4.2f", "1.81", f.Button4, PcToTResult},
-            {f.LabeledEdit8, "%4.1f", "90", f.Button7, IntervalResult}};
+    return {{f.Edit4, "%4.1f", "95", f.Button3, TToPcShown},
+            {f.Edit6, "%4.2f", "1.81", f.Button4, PcToTShown},
+            {f.LabeledEdit8, "%4.1f", "90", f.Button7, IntervalShown}};
 }
 
 RandomUse::Snapshot RandomUse::snapshot() const
@@ -233,6 +234,12 @@ void RandomUse::startProgram()
     for (const ResultField& result : results())
         QObject::connect(result.field, &QLineEdit::textChanged,
                          [this, field = result.field] { resultsWritten.insert(field); });
+    // Connected after the window's own handlers, so these run once the picture is drawn.
+    drawnFrom.clear();
+    const TForm1& f = form();
+    QObject::connect(f.Button3, &QPushButton::clicked, [this, &f] { rememberDrawing(Form4, {f.Edit1, f.Edit3}); });
+    QObject::connect(f.Button4, &QPushButton::clicked, [this, &f] { rememberDrawing(Form4, {f.Edit1, f.Edit5}); });
+    QObject::connect(f.Button7, &QPushButton::clicked, [this, &f] { rememberDrawing(Form5, {f.Edit1}); });
     QTimer::singleShot(0, [this] { step(); });
 }
 
@@ -437,8 +444,38 @@ QString RandomUse::check(const Snapshot& before)
         return QStringLiteral("DF is %1").arg(form().state.DF);
     if (Form1->focusWidget() != form().Edit1 && !IsWholeDF(form().Edit1->text()))
         return "the DF field was left holding \"" + form().Edit1->text() + "\"";
-    QString failure = checkResults();
-    return failure.isEmpty() ? checkInputs(before) : failure;
+    for (const QString& failure : {checkResults(), checkInputs(before), checkGraphWindows()}) {
+        if (!failure.isEmpty())
+            return failure;
+    }
+    return {};
+}
+
+void RandomUse::rememberDrawing(const QWidget* window, const std::vector<const QLineEdit*>& fields)
+{
+    if (!window->isVisible())
+        return;  // the drawing failed
+    auto& texts = drawnFrom[window];
+    texts.clear();
+    for (const QLineEdit* field : fields)
+        texts[field] = field->text();
+}
+
+// A graph window on the screen never shows a picture whose inputs have changed
+// since: leaving the DF field hides both windows, leaving the T or the Pc field
+// the cumulative graph. Only the field still being edited may differ.
+QString RandomUse::checkGraphWindows() const
+{
+    for (const auto& [window, texts] : drawnFrom) {
+        if (!window->isVisible())
+            continue;
+        for (const auto& [field, text] : texts) {
+            if (field != Form1->focusWidget() && field->text() != text)
+                return window->objectName() + " is on the screen with the picture of " + field->objectName() + " \"" +
+                       text + "\", which now holds \"" + field->text() + "\"";
+        }
+    }
+    return {};
 }
 
 // Each result field is empty, still holds its start-up text, or holds a

@@ -1,6 +1,8 @@
 // The T-to-Pc panel, driven as a user drives it: type DF and T, press
 // Calculate, read the Pc field.
 
+#include <cmath>
+
 #include "calculator_fixture.h"
 #include "ui/startup.h"
 
@@ -38,6 +40,10 @@ TEST_P(TToPcThroughTheWindow, ShowsTheCumulativeProbability)
     EXPECT_TRUE(form().Button3->isEnabled());
     EXPECT_EQ(form().Edit1->text(), row.df) << "the DF field keeps its text";
     EXPECT_TRUE(boxes->boxes().empty());
+    // What the command leaves: the DF it computed with, |T| and the sign of T.
+    EXPECT_EQ(form().state.DF, std::min(QByteArray(row.df).toInt(), 300));
+    EXPECT_EQ(form().state.TValue, std::abs(QByteArray(row.t).toDouble()));
+    EXPECT_EQ(form().state.NegativeT, row.t[0] == '-');
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TToPcThroughTheWindow,

@@ -1,13 +1,6 @@
-#include "calc/df_field.h"
-
-#include <cmath>
+#include "calc/degrees_of_freedom.h"
 
 #include "calc/number_format.h"
-
-double RoundToWhole(double value)
-{
-    return std::nearbyint(value);  // the default rounding mode: to nearest, ties to even
-}
 
 int ClampDF(double whole)
 {
