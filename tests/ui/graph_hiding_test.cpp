@@ -57,6 +57,11 @@ const HidingRow kHidingRows[] = {
     {"interval with a DF that is no number", "Edit1", "abc", Act::Click, "Button5", false, false},
 };
 
+void PrintTo(const HidingRow& row, std::ostream* out)
+{
+    *out << row.what;
+}
+
 class GraphHiding : public CalculatorFixture, public testing::WithParamInterface<HidingRow> {
 protected:
     template <typename Widget> Widget* named(const char* name) const
