@@ -242,10 +242,10 @@ void TForm1::Button2Click()
 
 // A limit that cannot be read is reported by its own message, not the error
 // box, whatever the error: a text that is no number and a number beyond the
-// range of a double alike. The separator saved at start-up is put back in
-// force; StringToFloat has already restored the one it changed, but the
-// system's may have changed since start-up, and the command answers with the
-// start-up one.
+// range of a double alike. The command then puts the separator saved at
+// start-up in force. StringToFloat has already put back the one it changed,
+// so today this changes nothing; it stays because the command promises the
+// start-up separator after an unreadable limit, whatever set another meanwhile.
 std::optional<double> TForm1::readLimit(const QLineEdit* field, const QString& message)
 {
     try {
