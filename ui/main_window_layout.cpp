@@ -104,6 +104,9 @@ void TForm1::createControls()
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
     Memo1->setAccessibleName(QStringLiteral("Explanation"));
+    // The style marks a focused line edit by its frame, not a multi-line one:
+    // the memo's caret alone would blink in its top-left corner.
+    Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit:focus { border: 1px solid palette(highlight); }"));
 
     Label1 = MakeLabel(this, "Label1", QRect(168, 214, 123, 16), "Degrees of freedom ");
     QFont captionFont = Label1->font();

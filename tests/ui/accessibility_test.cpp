@@ -10,6 +10,7 @@
 #include <QSet>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "calculator_fixture.h"
 
@@ -114,9 +115,24 @@ TEST_F(Accessibility, EachCaptionLabelsItsField)
     }
 }
 
+// The control's outermost pixels all round: where the style marks the focus,
+// apart from a caret that blinks and a selection that Tab makes.
+std::vector<QRgb> Outline(QWidget* control)
+{
+    const QImage image = control->grab().toImage();
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    std::vector<QRgb> outline;
+    for (int x = 0; x <= right; ++x)
+        outline.insert(outline.end(), {image.pixel(x, 0), image.pixel(x, bottom)});
+    for (int y = 0; y <= bottom; ++y)
+        outline.insert(outline.end(), {image.pixel(0, y), image.pixel(right, y)});
+    return outline;
+}
+
 // With every button enabled and the texts as their exit handlers leave them,
-// Tab goes round every control once, and each looks different while it holds
-// the focus: a field, read-only or not, a button, the memo.
+// Tab goes round every control once, and each one's outline shows while it
+// holds the focus: a field, read-only or not, a button, the memo.
 TEST_F(Accessibility, TabReachesEveryControlAndTheFocusShows)
 {
     typeInto(form().Edit5, "95.00");
@@ -128,9 +144,9 @@ TEST_F(Accessibility, TabReachesEveryControlAndTheFocusShows)
     for (QWidget* control = QApplication::focusWidget(); !reached.contains(control);
          control = QApplication::focusWidget()) {
         reached.insert(control);
-        const QImage focused = control->grab().toImage();
+        const std::vector<QRgb> focused = Outline(control);
         pressTab();
-        EXPECT_NE(control->grab().toImage(), focused) << control->objectName().toStdString();
+        EXPECT_NE(Outline(control), focused) << control->objectName().toStdString();
     }
 
     QSet<QWidget*> controls;
