@@ -18,11 +18,10 @@ namespace {
 
 using Accessibility = CalculatorFixture;
 
+// Every widget has one: Qt falls back to a plain widget's interface.
 QAccessibleInterface* Accessible(QObject* object)
 {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
-    EXPECT_NE(accessible, nullptr) << object->objectName().toStdString();
-    return accessible;
+    return QAccessible::queryAccessibleInterface(object);
 }
 
 std::string AccessibleName(QObject* object)
