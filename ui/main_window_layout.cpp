@@ -32,10 +32,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char*
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const char* caption)
+// `accessibleName` tells a screen reader which of two buttons with the same
+// caption this one is; without it the caption names the button.
+QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const char* caption,
+                        const char* accessibleName = "")
 {
     auto* button = Make<QPushButton>(parent, name, geometry);
     button->setText(QString::fromUtf8(caption));
+    button->setAccessibleName(QString::fromUtf8(accessibleName));
     button->setAutoDefault(false);
     return button;
 }
@@ -63,6 +67,17 @@ QLineEdit* MakeResultField(QWidget* parent, const char* name, QRect geometry)
     return field;
 }
 
+// A screen reader names a field by its caption, and by `which` after it where
+// two fields share a caption. The caption's blanks are for the eye only.
+void TieCaption(QLabel* caption, QLineEdit* field, const char* which = "")
+{
+    caption->setBuddy(field);
+    QString name = caption->text().trimmed();
+    if (*which)
+        name += QStringLiteral(", ") + QString::fromUtf8(which);
+    field->setAccessibleName(name);
+}
+
 // Puts a field's caption above it, three pixels clear of its top edge.
 void AttachCaption(QLineEdit* field, const char* caption, int captionWidth)
 {
@@ -71,7 +86,7 @@ void AttachCaption(QLineEdit* field, const char* caption, int captionWidth)
     const QRect place(field->x(), field->y() - kCaptionHeight - kCaptionSpacing, captionWidth, kCaptionHeight);
     const QString name = field->objectName() + QStringLiteral("Label");
     auto* label = MakeLabel(field->parentWidget(), name.toLatin1().constData(), place, caption);
-    label->setBuddy(field);
+    TieCaption(label, field);
 }
 
 }  // namespace
@@ -88,6 +103,10 @@ void TForm1::createControls()
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
+    Memo1->setAccessibleName(QStringLiteral("Explanation"));
+    // The style marks a focused line edit by its frame, not a multi-line one:
+    // the memo's caret alone would blink in its top-left corner.
+    Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit:focus { border: 1px solid palette(highlight); }"));
 
     Label1 = MakeLabel(this, "Label1", QRect(168, 214, 123, 16), "Degrees of freedom ");
     QFont captionFont = Label1->font();
@@ -95,26 +114,35 @@ void TForm1::createControls()
     Label1->setFont(captionFont);
     Label1->adjustSize();
     Edit1 = Make<FieldEdit>(this, "Edit1", QRect(298, 212, 57, 21));
+    TieCaption(Label1, Edit1);
     Label7 = MakeLabel(this, "Label7", QRect(368, 216, 91, 13), "(Min. 1, Max. 2000)");
+    Edit1->setAccessibleDescription(Label7->text());
 
     Panel1 = MakePanel(this, "Panel1", QRect(88, 244, 209, 145), QColor(210, 244, 196));
+    Panel1->setAccessibleName(QStringLiteral("T to Pc"));
     Label3 = MakeLabel(Panel1, "Label3", QRect(24, 16, 62, 13), "t-test value T");
     Edit3 = Make<FieldEdit>(Panel1, "Edit3", QRect(112, 12, 81, 21));
-    Button1 = MakeButton(Panel1, "Button1", QRect(112, 40, 81, 25), "Calculate");
+    TieCaption(Label3, Edit3, "input");
+    Button1 = MakeButton(Panel1, "Button1", QRect(112, 40, 81, 25), "Calculate", "Calculate Pc from T");
     Label4 = MakeLabel(Panel1, "Label4", QRect(16, 88, 81, 13), "Probability Pc (%)");
     Edit4 = MakeResultField(Panel1, "Edit4", QRect(112, 84, 81, 21));
-    Button3 = MakeButton(Panel1, "Button3", QRect(112, 112, 81, 25), "See graph");
+    TieCaption(Label4, Edit4, "result");
+    Button3 = MakeButton(Panel1, "Button3", QRect(112, 112, 81, 25), "See graph", "See graph of Pc");
 
     Panel2 = MakePanel(this, "Panel2", QRect(358, 244, 209, 145), QColor(215, 235, 238));
+    Panel2->setAccessibleName(QStringLiteral("Pc to T"));
     Label5 = MakeLabel(Panel2, "Label5", QRect(8, 16, 84, 13), "Probability Pc (%) ");
     Edit5 = Make<FieldEdit>(Panel2, "Edit5", QRect(104, 12, 81, 21));
-    Button2 = MakeButton(Panel2, "Button2", QRect(104, 40, 81, 25), "Calculate");
+    TieCaption(Label5, Edit5, "input");
+    Button2 = MakeButton(Panel2, "Button2", QRect(104, 40, 81, 25), "Calculate", "Calculate T from Pc");
     Label6 = MakeLabel(Panel2, "Label6", QRect(24, 88, 62, 13), "t-test value T");
     Edit6 = MakeResultField(Panel2, "Edit6", QRect(104, 84, 81, 21));
-    Button4 = MakeButton(Panel2, "Button4", QRect(104, 112, 81, 25), "See graph");
+    TieCaption(Label6, Edit6, "result");
+    Button4 = MakeButton(Panel2, "Button4", QRect(104, 112, 81, 25), "See graph", "See graph of T");
 
     Panel4 = MakePanel(this, "Panel4", QRect(168, 404, 321, 145), QColor(253, 225, 198));
     Label2 = MakeLabel(Panel4, "Label2", QRect(48, 8, 204, 13), "Calculate interval probabability P for L<X<U");
+    Panel4->setAccessibleName(Label2->text());
     LabeledEdit7 = Make<FieldEdit>(Panel4, "LabeledEdit7", QRect(16, 48, 129, 21));
     AttachCaption(LabeledEdit7, "Value of L (lower limit)", 102);
     LabeledEdit8 = MakeResultField(Panel4, "LabeledEdit8", QRect(16, 112, 161, 21));
