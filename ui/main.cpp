@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QStringList>
+#include <optional>
 
 #include "ui/command_line.h"
 #include "ui/display_check.h"

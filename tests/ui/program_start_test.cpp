@@ -31,8 +31,10 @@ Outcome RunProgram(const QStringList& arguments, const QProcessEnvironment& envi
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(CALCULATOR_PROGRAM, arguments);
-    if (!program.waitForFinished(30000))
+    if (!program.waitForFinished(30000)) {
+        ADD_FAILURE() << "the program did not end";
         return {};
+    }
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program crashed";
     return {program.exitCode(), program.readAllStandardOutput().toStdString(),
             program.readAllStandardError().toStdString()};
@@ -100,7 +102,7 @@ class NoDisplay : public testing::TestWithParam<NoDisplayCase> {};
 TEST_P(NoDisplay, SaysSoInOneLineAndEndsWithStatusOne)
 {
     const NoDisplayCase& row = GetParam();
-    if (row.environment.contains("WAYLAND_DISPLAY=wayland-0") && WaylandPlatformInstalled())
+    if (!row.environment.filter("WAYLAND_DISPLAY=").isEmpty() && WaylandPlatformInstalled())
         GTEST_SKIP() << "Qt's Wayland platform is installed here";
     const Outcome outcome = RunProgram(row.arguments, EmptiedEnvironment(row.environment));
     EXPECT_EQ(outcome.status, 1);
