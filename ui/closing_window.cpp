@@ -5,7 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "graphs/window_geometry.h"
+#include "desktop/push_button.h"
+#include "desktop/window_geometry.h"
 #include "ui/explanation_text.h"
 
 namespace {
@@ -38,9 +39,9 @@ TForm2::TForm2()
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
 
-    FinishButton = new QPushButton(QStringLiteral("Finish"), this);
+    FinishButton = new PushButton(this);
+    FinishButton->setText(QStringLiteral("Finish"));
     FinishButton->setObjectName(QStringLiteral("FinishButton"));
-    FinishButton->setAutoDefault(false);
     FinishButton->setGeometry(186, 97, 57, 20);
     connect(FinishButton, &QPushButton::clicked, this, &TForm2::FinishButtonClick);
 }

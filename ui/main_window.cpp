@@ -12,6 +12,7 @@
 #include "calc/number_parsing.h"
 #include "calc/pc_to_t.h"
 #include "calc/t_to_pc.h"
+#include "desktop/show_in_front.h"
 #include "graphs/cumulative_graph.h"
 #include "graphs/density_graph.h"
 #include "graphs/graph_window.h"
@@ -23,15 +24,6 @@
 #include "ui/startup.h"
 
 namespace {
-
-// Visible, not modal, in front of the others and active, also when it was
-// visible already.
-void ShowInFront(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 const char* PcToTMessage(PcToTStatus status)
 {

@@ -6,7 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "graphs/window_geometry.h"
+#include "desktop/push_button.h"
+#include "desktop/window_geometry.h"
 #include "ui/explanation_text.h"
 #include "ui/field_edit.h"
 #include "ui/main_window.h"
@@ -34,9 +35,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char*
 
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const char* caption)
 {
-    auto* button = Make<QPushButton>(parent, name, geometry);
+    auto* button = Make<PushButton>(parent, name, geometry);
     button->setText(QString::fromUtf8(caption));
-    button->setAutoDefault(false);
     return button;
 }
 
