@@ -34,6 +34,7 @@ TForm2::TForm2()
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(16, 8, 225, 81);
+    Memo1->setFont(MemoFont(Memo1->font()));
     Memo1->setPlainText(ClosingText());
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -83,6 +83,7 @@ void TForm1::createControls()
     SetOuterGeometry(this, QRect(190, 110, 679, 595));
 
     Memo1 = Make<QPlainTextEdit>(this, "Memo1", QRect(8, 8, 649, 185));
+    Memo1->setFont(MemoFont(Memo1->font()));
     Memo1->setPlainText(ExplanationText());
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
