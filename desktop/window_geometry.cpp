@@ -19,7 +19,10 @@ int FittedStart(int start, int length, int availableStart, int availableLength)
 // framed it. Its work done, it goes.
 class ScreenKeeper : public QObject {
 public:
-    explicit ScreenKeeper(QWidget* kept) : QObject(kept), window(kept) { kept->installEventFilter(this); }
+    ScreenKeeper(QWidget* kept, QPoint designed) : QObject(kept), window(kept), designedTopLeft(designed)
+    {
+        kept->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -28,17 +31,15 @@ protected:
             return false;
         if (event->type() == QEvent::Show && !shown) {
             shown = true;
-            keepOnScreen();
-            if (frameKnown())
-                deleteLater();
+            placeOnFirstShowing();
         } else if (shown && frameKnown() && isCheckpoint(event->type())) {
-            keepOnScreen();
-            deleteLater();
+            correctByRealFrame();
         }
         return false;
     }
 
 private:
+    // Events that follow the window manager's framing of the window.
     static bool isCheckpoint(QEvent::Type type)
     {
         return type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint ||
@@ -47,28 +48,34 @@ private:
 
     bool frameKnown() const { return window->windowHandle() && !window->windowHandle()->frameMargins().isNull(); }
 
-    QRect frame() const
-    {
-        return frameKnown() ? window->frameGeometry() : QRect(window->pos(), window->size().grownBy(kEstimatedFrame));
-    }
-
-    // The screen the user works on: that of the window whose button or close
-    // shows this one, else this window's own.
-    QScreen* screen() const
+    // The available area of the screen the user works on: that of the window
+    // whose button or close shows this one, else this window's own.
+    QRect availableArea() const
     {
         const QWidget* active = QApplication::activeWindow();
-        return active && active != window ? active->screen() : window->screen();
+        return (active && active != window ? active->screen() : window->screen())->availableGeometry();
     }
 
-    void keepOnScreen()
+    void placeOnFirstShowing()
     {
-        const QRect now = frame();
-        const QPoint fitted = FittedTopLeft(now, screen()->availableGeometry());
-        if (fitted != now.topLeft())
+        const QMargins frame = frameKnown() ? window->windowHandle()->frameMargins() : kEstimatedFrame;
+        window->move(FittedTopLeft(QRect(designedTopLeft, window->size().grownBy(frame)), availableArea()));
+        if (frameKnown())
+            deleteLater();
+    }
+
+    // The real frame may be larger than the estimate.
+    void correctByRealFrame()
+    {
+        const QRect frame = window->frameGeometry();
+        const QPoint fitted = FittedTopLeft(frame, availableArea());
+        if (fitted != frame.topLeft())
             window->move(fitted);
+        deleteLater();
     }
 
     QWidget* window;
+    QPoint designedTopLeft;
     bool shown = false;
 };
 
@@ -78,7 +85,7 @@ void SetOuterGeometry(QWidget* window, QRect outer)
 {
     window->move(outer.topLeft());
     window->resize(outer.size().shrunkBy(kEstimatedFrame));
-    new ScreenKeeper(window);
+    new ScreenKeeper(window, outer.topLeft());
 }
 
 QPoint FittedTopLeft(QRect frame, QRect available)

@@ -23,7 +23,10 @@ using DesktopHabits = CalculatorFixture;
 int ExitCodeOfEventLoopWhile(const std::function<void()>& action)
 {
     QTimer::singleShot(0, action);
-    QTimer::singleShot(200, [] { QCoreApplication::exit(99); });
+    QTimer goesOn;  // gone with this call, so that it ends no later event loop
+    goesOn.setSingleShot(true);
+    QObject::connect(&goesOn, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    goesOn.start(200);
     return QApplication::exec();
 }
 
