@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -13,6 +15,11 @@ int FittedStart(int start, int length, int availableStart, int availableLength)
 {
     return std::max(availableStart, std::min(start, availableStart + availableLength - length));
 }
+
+// How often and how long to look whether a window manager has framed a
+// shown window; without one, the estimate stands.
+constexpr std::chrono::milliseconds kFramePollInterval{50};
+constexpr int kFramePolls = 40;
 
 // Keeps one window's frame on the screen: on its first showing by its frame
 // as far as it is known then, and once more when the window manager has
@@ -22,31 +29,30 @@ public:
     ScreenKeeper(QWidget* kept, QPoint designed) : QObject(kept), window(kept), designedTopLeft(designed)
     {
         kept->installEventFilter(this);
+        framePoll.setInterval(kFramePollInterval);
+        connect(&framePoll, &QTimer::timeout, this, &ScreenKeeper::lookForFrame);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != window)
-            return false;
-        if (event->type() == QEvent::Show && !shown) {
-            shown = true;
+        if (watched == window && event->type() == QEvent::Show)
             placeOnFirstShowing();
-        } else if (shown && frameKnown() && isCheckpoint(event->type())) {
-            correctByRealFrame();
-        }
         return false;
     }
 
 private:
-    // Events that follow the window manager's framing of the window.
-    static bool isCheckpoint(QEvent::Type type)
+    // Between being mapped and being framed, a window can report nonsense
+    // margins; a frame is known once they make sense.
+    bool frameKnown() const
     {
-        return type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint ||
-               type == QEvent::WindowActivate;
+        const QWindow* handle = window->windowHandle();
+        if (!handle)
+            return false;
+        const QMargins margins = handle->frameMargins();
+        return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 &&
+               margins.bottom() >= 0;
     }
-
-    bool frameKnown() const { return window->windowHandle() && !window->windowHandle()->frameMargins().isNull(); }
 
     // The available area of the screen the user works on: that of the window
     // whose button or close shows this one, else this window's own.
@@ -58,25 +64,37 @@ private:
 
     void placeOnFirstShowing()
     {
+        window->removeEventFilter(this);
         const QMargins frame = frameKnown() ? window->windowHandle()->frameMargins() : kEstimatedFrame;
         window->move(FittedTopLeft(QRect(designedTopLeft, window->size().grownBy(frame)), availableArea()));
         if (frameKnown())
+            deleteLater();
+        else
+            framePoll.start();
+    }
+
+    void lookForFrame()
+    {
+        if (frameKnown())
+            correctByRealFrame();
+        if (frameKnown() || ++polls == kFramePolls)
             deleteLater();
     }
 
     // The real frame may be larger than the estimate.
     void correctByRealFrame()
     {
+        framePoll.stop();
         const QRect frame = window->frameGeometry();
         const QPoint fitted = FittedTopLeft(frame, availableArea());
         if (fitted != frame.topLeft())
             window->move(fitted);
-        deleteLater();
     }
 
     QWidget* window;
     QPoint designedTopLeft;
-    bool shown = false;
+    QTimer framePoll;
+    int polls = 0;
 };
 
 }  // namespace
