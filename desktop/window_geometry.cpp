@@ -75,16 +75,19 @@ private:
 
     void lookForFrame()
     {
-        if (frameKnown())
+        if (frameKnown()) {
+            framePoll.stop();
             correctByRealFrame();
-        if (frameKnown() || ++polls == kFramePolls)
             deleteLater();
+        } else if (++polls == kFramePolls) {
+            framePoll.stop();
+            deleteLater();
+        }
     }
 
     // The real frame may be larger than the estimate.
     void correctByRealFrame()
     {
-        framePoll.stop();
         const QRect frame = window->frameGeometry();
         const QPoint fitted = FittedTopLeft(frame, availableArea());
         if (fitted != frame.topLeft())
