@@ -1,9 +1,10 @@
 // Every window on the screen: on its first showing a window stands at its
-// designed place when its whole frame fits in the screen's available area,
-// else it moves the least distance that makes it fit. These tests hold on any
-// screen; ctest runs them on the offscreen platform's default screen
-// (800x800) and on the screens in screens/ (QT_QPA_PLATFORM
-// "offscreen:configfile=...").
+// designed place when its whole frame fits in the available area of the main
+// window's screen, else it moves the least distance that makes it fit. These
+// tests hold on any screens; ctest runs them on the offscreen platform's
+// default screen (800x800) and on the screens in screens/ (QT_QPA_PLATFORM
+// "offscreen:configfile=..."), among them two screens where the graph
+// windows' designed places lie on the screen beside the main window's.
 
 #include <QApplication>
 #include <QScreen>
