@@ -1,8 +1,10 @@
 #include "graphs/graph_window.h"
 
+#include <QShortcut>
+
+#include "desktop/window_geometry.h"
 #include "graphs/graph_card.h"
 #include "graphs/picture_view.h"
-#include "graphs/window_geometry.h"
 
 GraphWindow::GraphWindow(const Design& design) : Image1(new PictureView(design.pictureFileName, this))
 {
@@ -12,6 +14,11 @@ GraphWindow::GraphWindow(const Design& design) : Image1(new PictureView(design.p
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(QRect(design.imageAt, QSize(kPictureWidth, kPictureHeight)));
+
+    // Esc and the platform's Close shortcut hide the window, as its close
+    // button does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
 }
 
 TForm4::TForm4()

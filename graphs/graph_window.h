@@ -9,7 +9,7 @@ class PictureView;
 
 // A top-level window whose only child is the picture Image1. It shows what
 // the main window draws into Image1 and has no behaviour of its own; closing
-// it only hides it.
+// it only hides it, and so do Esc and the platform's Close shortcut.
 class GraphWindow : public QWidget {
     Q_OBJECT
 

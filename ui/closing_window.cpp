@@ -5,7 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "graphs/window_geometry.h"
+#include "desktop/push_button.h"
+#include "desktop/window_geometry.h"
 #include "ui/explanation_text.h"
 
 namespace {
@@ -33,14 +34,15 @@ TForm2::TForm2()
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(16, 8, 225, 81);
+    Memo1->setFont(MemoFont(Memo1->font()));
     Memo1->setPlainText(ClosingText());
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
 
-    FinishButton = new QPushButton(QStringLiteral("Finish"), this);
+    FinishButton = new PushButton(this);
+    FinishButton->setText(QStringLiteral("Finish"));
     FinishButton->setObjectName(QStringLiteral("FinishButton"));
-    FinishButton->setAutoDefault(false);
     FinishButton->setGeometry(186, 97, 57, 20);
     connect(FinishButton, &QPushButton::clicked, this, &TForm2::FinishButtonClick);
 }

@@ -70,3 +70,9 @@ QString ClosingText()
     }
         .join(QLatin1Char('\n'));
 }
+
+QFont MemoFont(QFont windowFont)
+{
+    windowFont.setLetterSpacing(QFont::PercentageSpacing, 98);
+    return windowFont;
+}

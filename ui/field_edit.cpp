@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "ui/message_boxes.h"
@@ -40,6 +41,11 @@ private:
     QWidget* watchedWindow;
 };
 
+// Set while a field whose exit failed takes the focus back: the control the
+// focus had moved to is left on the way, but in effect the focus never
+// reached it, so its exit handler must not run.
+bool focusReturning = false;
+
 }  // namespace
 
 FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent)
@@ -64,12 +70,13 @@ bool FieldEdit::focusMovedWithinWindow(const QFocusEvent* event) const
 void FieldEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!exitHandler || !focusMovedWithinWindow(event))
+    if (!exitHandler || focusReturning || !focusMovedWithinWindow(event))
         return;
     if (RunGuarded(exitHandler))
         return;
     if (event->reason() == Qt::MouseFocusReason)
         new ClickSwallower(window());
+    const QScopedValueRollback returning(focusReturning, true);
     setFocus(Qt::OtherFocusReason);
 }
 

@@ -9,8 +9,9 @@
 // Leaving means the focus moved to another control of the same window; the
 // window losing activation (a box, a menu, another window) is no leaving.
 // When the exit handler fails, its error box has been shown and the focus
-// goes back into the field; a mouse click that moved the focus away does not
-// go on to press the control it landed on.
+// goes back into the field as if it had never left: the control it had moved
+// to runs no exit handler on the way back, and a mouse click that moved the
+// focus away does not go on to press the control it landed on.
 class FieldEdit : public QLineEdit {
     Q_OBJECT
 public:

@@ -15,6 +15,7 @@
 #include "calc/pc_to_t.h"
 #include "calc/round_half_even.h"
 #include "calc/t_to_pc.h"
+#include "desktop/show_in_front.h"
 #include "graphs/cumulative_graph.h"
 #include "graphs/density_graph.h"
 #include "graphs/graph_window.h"
@@ -26,15 +27,6 @@
 #include "ui/startup.h"
 
 namespace {
-
-// Visible, not modal, in front of the others and active, also when it was
-// visible already.
-void ShowInFront(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 // What the Pc-to-T command says when it finds no t-value.
 QString PcToTMessage(PcToTStatus status)

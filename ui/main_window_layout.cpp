@@ -6,7 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "graphs/window_geometry.h"
+#include "desktop/push_button.h"
+#include "desktop/window_geometry.h"
 #include "ui/explanation_text.h"
 #include "ui/field_edit.h"
 #include "ui/main_window.h"
@@ -37,10 +38,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char*
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const char* caption,
                         const char* accessibleName = "")
 {
-    auto* button = Make<QPushButton>(parent, name, geometry);
+    auto* button = Make<PushButton>(parent, name, geometry);
     button->setText(QString::fromUtf8(caption));
     button->setAccessibleName(QString::fromUtf8(accessibleName));
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -98,6 +98,7 @@ void TForm1::createControls()
     SetOuterGeometry(this, QRect(190, 110, 679, 595));
 
     Memo1 = Make<QPlainTextEdit>(this, "Memo1", QRect(8, 8, 649, 185));
+    Memo1->setFont(MemoFont(Memo1->font()));
     Memo1->setPlainText(ExplanationText());
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

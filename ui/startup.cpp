@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "calc/decimal_separator.h"
+#include "desktop/show_in_front.h"
 #include "graphs/graph_window.h"
 #include "ui/application_identity.h"
 #include "ui/closing_window.h"
@@ -69,11 +70,9 @@ void DestroyForms()
 
 void ShowMainWindow()
 {
-    Form1->show();
-    Form1->raise();
-    // Without a window manager nothing activates the window, and the first
-    // click would be spent on activating it.
-    Form1->activateWindow();
+    // Active even without a window manager to activate it, so that the first
+    // click is not spent on activating it.
+    ShowInFront(Form1);
     Form1->Edit1->setFocus(Qt::ActiveWindowFocusReason);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <map>
 
 #include "calculator_fixture.h"
 #include "graphs/graph_window.h"
@@ -53,41 +54,73 @@ TEST_F(Fields, LeavingAnUnchangedDFFieldKeepsTheResults)
     EXPECT_TRUE(form().Button3->isEnabled());
 }
 
+QLineEdit* DFField(TForm1& f)
+{
+    return f.Edit1;
+}
+QLineEdit* TField(TForm1& f)
+{
+    return f.Edit3;
+}
+QLineEdit* PcField(TForm1& f)
+{
+    return f.Edit5;
+}
+
 struct UnreadableRow {
     QLineEdit* (*field)(TForm1&);
     const char* typed;
+    QLineEdit* (*clickedInto)(TForm1&);  // left by a click into this field; by Tab when null
     const char* message;
 };
 
+std::map<QString, QString> FieldTexts(const TForm1& form)
+{
+    std::map<QString, QString> texts;
+    for (const QLineEdit* field : form.findChildren<QLineEdit*>())
+        texts[field->objectName()] = field->text();
+    return texts;
+}
+
 class UnreadableFieldLeft : public CalculatorFixture, public testing::WithParamInterface<UnreadableRow> {};
 
-// An error box, and nothing changes: the text stays for the user to mend, the
-// focus stays in the field, DF and the graph windows are as they were.
-TEST_P(UnreadableFieldLeft, ShowsOneErrorBoxAndKeepsTheText)
+// An error box, and nothing else happens: the focus is back in the field as
+// if it had never left, so the control it had moved to runs no handler of its
+// own; the text stays for the user to mend; DF, the graph windows and every
+// other field are as they were.
+TEST_P(UnreadableFieldLeft, ShowsOneErrorBoxAndChangesNothing)
 {
     const UnreadableRow& row = GetParam();
     QLineEdit* field = row.field(form());
     typeInto(field, row.typed);
     form().Edit6->setText("1.82");
     showGraphsThenFocus(field);
-    pressTab();
+    const std::map<QString, QString> before = FieldTexts(form());
+
+    if (row.clickedInto)
+        click(row.clickedInto(form()));
+    else
+        pressTab();
+    QTest::qWait(20);
 
     ASSERT_EQ(boxes->texts(), QStringList{row.message});
     EXPECT_EQ(boxes->boxes()[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(field->text(), row.typed);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(FieldTexts(form()), before);
     EXPECT_EQ(form().state.DF, 10);
     EXPECT_TRUE(Form4->isVisible());
-    EXPECT_EQ(form().Edit6->text(), "1.82");
-    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_TRUE(Form5->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, UnreadableFieldLeft,
-                         testing::Values(UnreadableRow{[](TForm1& f) -> QLineEdit* { return f.Edit1; }, "abc",
-                                                       "'abc' is not a valid floating point value."},
-                                         UnreadableRow{[](TForm1& f) -> QLineEdit* { return f.Edit1; }, "",
-                                                       "'' is not a valid floating point value."},
-                                         UnreadableRow{[](TForm1& f) -> QLineEdit* { return f.Edit5; }, "x9",
-                                                       "'x9' is not a valid floating point value."}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UnreadableFieldLeft,
+    testing::Values(UnreadableRow{DFField, "abc", nullptr, "'abc' is not a valid floating point value."},
+                    UnreadableRow{DFField, "", nullptr, "'' is not a valid floating point value."},
+                    UnreadableRow{DFField, "abc", TField, "'abc' is not a valid floating point value."},
+                    UnreadableRow{DFField, "abc", PcField, "'abc' is not a valid floating point value."},
+                    UnreadableRow{PcField, "x9", nullptr, "'x9' is not a valid floating point value."},
+                    UnreadableRow{PcField, "x9", TField, "'x9' is not a valid floating point value."},
+                    UnreadableRow{PcField, "x9", DFField, "'x9' is not a valid floating point value."}));
 
 // The user types letters into the DF field and clicks Calculate: the exit
 // fails, and its box is the only one; the click does not run the command.
