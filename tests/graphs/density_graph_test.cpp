@@ -36,7 +36,7 @@ class DensityGraphTest : public testing::Test {
 protected:
     DensityGraphTest() { MakeProbs(state, 10, state.tables); }
 
-    QImage Draw(const DensityGraphFields& fields) { return DrawDensityGraph(fields, state); }
+    QImage Draw(const DensityGraphFields& fields) { return RenderImage(DrawDensityGraph(fields, state), 1); }
 
     CalculatorState state;
 };

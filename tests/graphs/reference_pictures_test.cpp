@@ -31,7 +31,7 @@ void PrintTo(const ReferenceCase& reference, std::ostream* os)
     *os << reference.name;
 }
 
-QImage Draw(const ReferenceCase& reference)
+CanvasPicture Describe(const ReferenceCase& reference)
 {
     CalculatorState state;
     MakeProbs(state, reference.DF, state.tables);
@@ -59,7 +59,7 @@ class ReferencePictures : public testing::TestWithParam<ReferenceCase> {};
 TEST_P(ReferencePictures, AreDrawnPixelForPixel)
 {
     const ReferenceCase& reference = GetParam();
-    const QImage drawn = Draw(reference).convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = RenderImage(Describe(reference), 1);
     const QString file = QString::fromUtf8(reference.name) + ".png";
     const QImage expected = QImage(QDir(REFERENCE_PICTURES_DIR).filePath(file)).convertToFormat(QImage::Format_RGB32);
     if (drawn == expected)
