@@ -54,6 +54,39 @@ QRect LogicalBounds(const QPaintDevice& device)
 
 const QPointF kPixelCentre(0.5, 0.5);
 
+// The distance of p from the line through a and b.
+double DistanceFromLine(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    if (length == 0)
+        return std::hypot(p.x() - a.x(), p.y() - a.y());
+    return std::abs(d.x() * (a.y() - p.y()) - d.y() * (a.x() - p.x())) / length;
+}
+
+// The polyline without the points that lie within a twentieth of a pixel of
+// a straight run through their neighbours: the stroke looks the same and
+// takes a third of the time.
+QPolygonF Simplified(const QPolygonF& line)
+{
+    constexpr double kTolerance = 0.05;
+    constexpr int kLongestRun = 64;
+    QPolygonF kept{line.constFirst()};
+    int from = 0;
+    for (int i = 2; i < line.size(); ++i) {
+        const bool straight =
+            i - from <= kLongestRun && std::all_of(line.begin() + from + 1, line.begin() + i, [&](QPointF p) {
+                return DistanceFromLine(p, line[from], line[i]) <= kTolerance;
+            });
+        if (!straight) {
+            kept.append(line[i - 1]);
+            from = i - 1;
+        }
+    }
+    kept.append(line.constLast());
+    return kept;
+}
+
 }  // namespace
 
 Canvas::Canvas(QPaintDevice& device, Rendering rendering)
@@ -64,6 +97,29 @@ Canvas::Canvas(QPaintDevice& device, Rendering rendering)
     font_.setStyleStrategy(QFont::NoAntialias);
     setFontName(QStringLiteral("Arial"));
     setFontSize(8);
+}
+
+Canvas::~Canvas()
+{
+    strokeCurve();
+}
+
+void Canvas::setPenStyle(PenStyle style)
+{
+    strokeCurve();
+    penStyle_ = style;
+}
+
+void Canvas::setPenColor(QColor color)
+{
+    strokeCurve();
+    penColor_ = color;
+}
+
+void Canvas::setPenWidth(int width)
+{
+    strokeCurve();
+    penWidth_ = width;
 }
 
 void Canvas::setFontName(const QString& name)
@@ -91,6 +147,7 @@ void Canvas::setFont(QFont font)
 
 void Canvas::fillRect(int left, int top, int right, int bottom)
 {
+    strokeCurve();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     if (right > left && bottom > top)
         painter_.fillRect(left, top, right - left, bottom - top, brushColor_);
@@ -109,6 +166,7 @@ void Canvas::moveTo(CanvasPoint point)
 
 void Canvas::lineTo(int x, int y)
 {
+    strokeCurve();
     const QPoint start = position_;
     moveTo(x, y);
     if (rendering_ == Rendering::PixelExact)
@@ -123,9 +181,27 @@ void Canvas::lineTo(CanvasPoint point)
         lineTo(point.pixel.x(), point.pixel.y());
         return;
     }
-    const QPointF start = exactPosition_;
+    const QPointF start = exactPosition_ + kPixelCentre;
     moveTo(point);
-    stroke(QLineF(start + kPixelCentre, exactPosition_ + kPixelCentre), Qt::RoundCap);
+    if (!curve_.isEmpty() && curve_.constLast() != start)
+        strokeCurve();
+    if (curve_.isEmpty())
+        curve_.append(start);
+    curve_.append(exactPosition_ + kPixelCentre);
+}
+
+void Canvas::strokeCurve()
+{
+    // In short runs: the antialiasing rasterizer takes markedly longer over
+    // one long path, and the runs meet where the curve barely turns, so their
+    // flat ends join unseen.
+    constexpr qsizetype kRun = 16;
+    if (curve_.size() > 1) {
+        const QPolygonF line = Simplified(curve_);
+        for (qsizetype k = 0; k + 1 < line.size(); k += kRun)
+            stroke(line.mid(k, kRun + 1));
+    }
+    curve_.clear();
 }
 
 void Canvas::fillBelow(CanvasPoint from, CanvasPoint to, int bottom)
@@ -191,27 +267,31 @@ void Canvas::strokeLine(QPoint start, QPoint end)
     const QPointF halfStep = QPointF(d) / (2.0 * steps);
     const QPointF first = start + kPixelCentre + QPointF(WideningOf(d)) * ((penWidth_ - 1) / 2.0);
     const QPointF last = first + QPointF(d) * ((steps - 1.0) / steps);
-    stroke(QLineF(first - halfStep, last + halfStep), Qt::FlatCap);
+    stroke(QPolygonF{{first - halfStep, last + halfStep}});
 }
 
-// Antialiased, in the pen's width; a dotted stroke's gaps in the brush colour.
-void Canvas::stroke(const QLineF& line, Qt::PenCapStyle cap)
+// Antialiased, in the pen's width, ending flat at the given ends; a dotted
+// stroke's gaps in the brush colour.
+void Canvas::stroke(const QPolygonF& line)
 {
     painter_.setRenderHint(QPainter::Antialiasing, true);
-    QPen pen(penColor_, penWidth_, Qt::SolidLine, cap);
+    QPen pen(penColor_, penWidth_, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin);
     if (penStyle_ == PenStyle::Dotted) {
-        painter_.setPen(QPen(brushColor_, penWidth_, Qt::SolidLine, cap));
-        painter_.drawLine(line);
+        QPen gaps = pen;
+        gaps.setColor(brushColor_);
+        painter_.setPen(gaps);
+        painter_.drawPolyline(line);
         // In pen widths: 3 pixels on, 3 off.
         const double length = 3.0 / penWidth_;
         pen.setDashPattern({length, length});
     }
     painter_.setPen(pen);
-    painter_.drawLine(line);
+    painter_.drawPolyline(line);
 }
 
 void Canvas::textOut(int x, int y, const QString& text)
 {
+    strokeCurve();
     fillRect(x, y, x + metrics_.horizontalAdvance(text), y + metrics_.height());
     painter_.setPen(fontColor_);
     painter_.drawText(x, y + metrics_.ascent(), text);

@@ -3,10 +3,10 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
-#include <QLineF>
 #include <QPainter>
 #include <QPoint>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRect>
 #include <QString>
 
@@ -42,11 +42,14 @@ public:
 
     // The device must outlive the canvas.
     explicit Canvas(QPaintDevice& device, Rendering rendering = Rendering::PixelExact);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     void setBrushColor(QColor color) { brushColor_ = color; }
-    void setPenStyle(PenStyle style) { penStyle_ = style; }
-    void setPenColor(QColor color) { penColor_ = color; }
-    void setPenWidth(int width) { penWidth_ = width; }
+    void setPenStyle(PenStyle style);
+    void setPenColor(QColor color);
+    void setPenWidth(int width);
     void setFontName(const QString& name);
     void setFontSize(int points);
     void setFontColor(QColor color) { fontColor_ = color; }
@@ -58,7 +61,8 @@ public:
     void moveTo(int x, int y);
     void lineTo(int x, int y);
     // A curve: PixelExact draws the points' pixels as the lines above do,
-    // Smooth joins their exact places.
+    // Smooth joins their exact places into one stroke, drawn over the areas
+    // filled below it (fillBelow) when anything else is drawn, or at the end.
     void moveTo(CanvasPoint point);
     void lineTo(CanvasPoint point);
     // The area under a piece of curve from `from` to `to`, down to `bottom`
@@ -72,9 +76,10 @@ public:
 
 private:
     void setFont(QFont font);
+    void strokeCurve();
     void plotLine(QPoint start, QPoint end);
     void strokeLine(QPoint start, QPoint end);
-    void stroke(const QLineF& line, Qt::PenCapStyle cap);
+    void stroke(const QPolygonF& line);
 
     Rendering rendering_;
     QRect bounds_;
@@ -89,4 +94,5 @@ private:
     QFontMetrics metrics_;
     QPoint position_;
     QPointF exactPosition_;
+    QPolygonF curve_;  // Smooth: the exact points of the curve not yet stroked
 };
