@@ -49,7 +49,7 @@ QString& LastPictureFolder()
 
 QString StartFolder()
 {
-    if (!LastPictureFolder().isEmpty())
+    if (QFileInfo(LastPictureFolder()).isDir())
         return LastPictureFolder();
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
