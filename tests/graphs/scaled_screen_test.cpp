@@ -12,6 +12,10 @@
 #include "tests/graphs/picture_probe.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,8 +28,9 @@ protected:
     QImage CumulativeShown()
     {
         state.GraphFromT = true;
-        form4.Image1->setPicture(DrawCumulativeGraph(
-            {.DF = "10", .TInput = "1.81", .PcResult = "95", .PcInput = "95", .TResult = "1.81"}, state));
+        shownCumulative = DrawCumulativeGraph(
+            {.DF = "10", .TInput = "1.81", .PcResult = "95", .PcInput = "95", .TResult = "1.81"}, state);
+        form4.Image1->setPicture(shownCumulative);
         return Saved(form4.Image1->picture(), "cumulative-ratio-2.png");
     }
 
@@ -46,6 +51,7 @@ protected:
     }
 
     CalculatorState state;
+    CanvasPicture shownCumulative;
     TForm4 form4;
     TForm5 form5;
 };
@@ -76,6 +82,27 @@ TEST_F(ScaledScreen, PictureIsDrawnAtTheDevicePixelRatio)
     EXPECT_EQ(picture.dotsPerMeterX(), 7559) << "192 dpi";
     EXPECT_EQ(form4.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), picture)
         << "shown 1:1 on the device's pixels";
+}
+
+// Drawn again from the picture's own description, not from any fields.
+TEST_F(ScaledScreen, MovingToAScreenOfAnotherRatioDrawsTheSamePictureAgain)
+{
+    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    QScreen* second = QGuiApplication::screens().at(1);
+    ASSERT_EQ(second->devicePixelRatio(), 1.5);
+    CumulativeShown();
+    form4.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form4));
+
+    form4.windowHandle()->setScreen(second);
+    form4.move(second->geometry().topLeft() + QPoint(40, 40));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form4.Image1->devicePixelRatioF() == 1.5; }));
+    form4.Image1->repaint();
+
+    const QImage picture = Saved(form4.Image1->picture(), "cumulative-ratio-1_5.png");
+    EXPECT_EQ(picture.size(), QSize(722, 482));
+    EXPECT_EQ(picture.devicePixelRatio(), 1.5);
+    EXPECT_EQ(picture, RenderImage(shownCumulative, 1.5));
 }
 
 TEST_F(ScaledScreen, MarkerStandsOnTheDeviceColumnsOfItsPixel)

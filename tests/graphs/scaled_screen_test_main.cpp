@@ -1,13 +1,13 @@
-// The graph windows on a screen scaled to 200 %: the offscreen platform with
-// QT_SCALE_FACTOR=2, set here so that every test of this program sees it.
+// The graph windows on screens scaled to 200 % and 150 %: the offscreen
+// platform with two screens of pixel ratio 1 and 0.75 (two_screens.json),
+// both scaled by QT_SCALE_FACTOR=2, set here so that every test sees them.
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TWO_SCREENS_CONFIG);
     qputenv("QT_SCALE_FACTOR", "2");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
