@@ -67,6 +67,18 @@ QString PdfText(const QString& path)
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+// The figures drawn, with no dot before the suffix.
+TEST(PictureNames, CarryTheFiguresDrawn)
+{
+    EXPECT_EQ(StartUpCumulative().fileStem, "t-cumulative-df10-t1_81");
+    EXPECT_EQ(StartUpDensity().fileStem, "t-density-df10-L-1_81-U1_81");
+    CalculatorState state;
+    MakeProbs(state, 10, state.tables);
+    EXPECT_EQ(DrawDensityGraph({.DF = "10", .Lower = "-1,5", .Upper = "2e0", .Probability = "90"}, state).fileStem,
+              "t-density-df10-L-1_5-U2e0")
+        << "a comma too";
+}
+
 TEST(SvgPicture, IsAValidDrawingWithItsTextsAsText)
 {
     for (const auto& [picture, texts] :
