@@ -3,7 +3,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "calculator_fixture.h"
 #include "graphs/graph_window.h"
@@ -38,6 +41,26 @@ TEST_F(GraphDescriptions, SeeGraphNamesTheFiguresDrawnAndFocusesThePicture)
     typeInto(form().Edit3, "1");
     EXPECT_EQ(Spoken(Form4->Image1, QAccessible::Description),
               "Degrees of freedom = 5; t-value = -2.5; cumulative probability = 0.03");
+}
+
+// The menu key on the focused picture opens its menu.
+TEST_F(GraphDescriptions, MenuKeyOpensSaveAndCopy)
+{
+    click(form().Button3);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form4));
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions())
+                offered.append(action->text());
+            menu->close();
+        }
+    });
+    // What the platform makes of the menu key: a keyboard request to the focused widget.
+    QWidget* picture = QApplication::focusWidget();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(10, 10), picture->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(picture, &request);
+    EXPECT_EQ(offered, QStringList({"Save picture as...", "Copy picture"}));
 }
 
 TEST_F(GraphDescriptions, SeeIntervalGraphNamesTheInterval)
