@@ -65,8 +65,9 @@ double DistanceFromLine(QPointF p, QPointF a, QPointF b)
 }
 
 // The polyline without the points that lie within a twentieth of a pixel of
-// a straight run through their neighbours: the stroke looks the same and
-// takes a third of the time.
+// a straight run through their neighbours: the stroke looks the same with
+// about a third of the points, which the antialiasing stroker pays for one by
+// one. A run is checked over at most kLongestRun points, to bound the cost.
 QPolygonF Simplified(const QPolygonF& line)
 {
     constexpr double kTolerance = 0.05;
