@@ -24,8 +24,6 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 CanvasPicture StartUpCumulative()
@@ -129,18 +127,17 @@ protected:
         qputenv("XDG_CONFIG_HOME", savedConfigHome);
     }
 
-    // Runs `answer` on the modal window of type W once it shows.
-    template <class W> static void WhenShown(std::function<void(W*)> answer)
+    // Runs `answer` on the modal window of type W once it shows, polling with
+    // `poll`, which ends the watch when it goes.
+    template <class W, class Answer> static void WhenShown(QTimer& poll, Answer answer)
     {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        QObject::connect(&poll, &QTimer::timeout, [&poll, answer] {
             if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
-                poll->stop();
-                poll->deleteLater();
+                poll.stop();
                 answer(window);
             }
         });
-        poll->start(10);
+        poll.start(10);
     }
 
     // "Save picture as...": what the dialog offered, then `name` typed in it
@@ -154,7 +151,13 @@ protected:
     Offer save(const QString& name, const QString& filter = {})
     {
         Offer offer;
-        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+        QTimer dialogWatch;
+        QTimer messageWatch;
+        WhenShown<QMessageBox>(messageWatch, [&](QMessageBox* box) {
+            offer.message = box->text();
+            box->accept();
+        });
+        WhenShown<QFileDialog>(dialogWatch, [&](QFileDialog* dialog) {
             offer.folder = dialog->directory().absolutePath();
             offer.name = QFileInfo(dialog->selectedFiles().value(0)).fileName();
             offer.defaultSuffix = dialog->defaultSuffix();
@@ -166,10 +169,6 @@ protected:
                 emit types->textActivated(types->currentText());
             }
             dialog->selectFile(name);
-            WhenShown<QMessageBox>([&](QMessageBox* box) {
-                offer.message = box->text();
-                box->accept();
-            });
             static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, which checks the name
         });
         saveAction()->trigger();

@@ -49,13 +49,16 @@ TEST_F(GraphDescriptions, MenuKeyOpensSaveAndCopy)
     click(form().Button3);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form4));
     QStringList offered;
-    QTimer::singleShot(0, [&offered] {
+    QTimer watch;  // ends with the test, menu or not
+    watch.setSingleShot(true);
+    QObject::connect(&watch, &QTimer::timeout, [&offered] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             for (const QAction* action : menu->actions())
                 offered.append(action->text());
             menu->close();
         }
     });
+    watch.start(0);
     // What the platform makes of the menu key: a keyboard request to the focused widget.
     QWidget* picture = QApplication::focusWidget();
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(10, 10), picture->mapToGlobal(QPoint(10, 10)));
