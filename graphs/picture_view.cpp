@@ -83,12 +83,12 @@ void PictureView::setPicture(const CanvasPicture& picture)
     setAccessibleName(picture_.name);
     setAccessibleDescription(picture_.description);
     render();
+    update();
 }
 
 void PictureView::render()
 {
     image_ = RenderImage(picture_, devicePixelRatioF());
-    update();
 }
 
 void PictureView::savePictureAs()
@@ -149,6 +149,6 @@ void PictureView::copyPicture() const
 void PictureView::paintEvent(QPaintEvent* /*event*/)
 {
     if (!image_.isNull() && image_.devicePixelRatio() != devicePixelRatioF())
-        image_ = RenderImage(picture_, devicePixelRatioF());
+        render();
     QPainter(this).drawImage(0, 0, image_);
 }

@@ -31,6 +31,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // At the screen's pixel ratio, from the picture's own description.
     void render();
 
     CanvasPicture picture_;
