@@ -1,6 +1,6 @@
 // A whole graph-button press without the window: the tables for the DF field
-// (999 series evaluations) and the picture, with the program's series beside
-// the literal one.
+// (999 series evaluations) and the picture at the screen's pixel ratio, with
+// the program's series beside the literal one, and at ratio 2 beside 1.
 
 #include "calc/calculator_state.h"
 #include "calc/distribution_tables.h"
@@ -13,25 +13,26 @@
 
 namespace {
 
-QImage DrawCumulative(CalculatorState& state)
+CanvasPicture DrawCumulative(CalculatorState& state)
 {
     state.GraphFromT = true;
     return DrawCumulativeGraph({.DF = "10", .TInput = "1.81", .PcResult = "95", .PcInput = "95", .TResult = "1.81"},
                                state);
 }
 
-QImage DrawDensity(CalculatorState& state)
+CanvasPicture DrawDensity(CalculatorState& state)
 {
     return DrawDensityGraph({.DF = "10", .Lower = "-1.81", .Upper = "1.81", .Probability = "90"}, state);
 }
 
-template <TwoSidedSeries Series, QImage (*Draw)(CalculatorState&)> void Press(benchmark::State& bench)
+template <TwoSidedSeries Series, CanvasPicture (*Draw)(CalculatorState&), int Ratio = 1>
+void Press(benchmark::State& bench)
 {
     CalculatorState state;
     const int DF = static_cast<int>(bench.range(0));
     for (auto _ : bench) {
         state.tables = MakeProbs(DF, Series);
-        benchmark::DoNotOptimize(Draw(state));
+        benchmark::DoNotOptimize(RenderImage(Draw(state), Ratio));
     }
 }
 
@@ -44,6 +45,8 @@ BENCHMARK(Press<TwoSidedProbability, DrawCumulative>)->Name("SeeGraph")->Apply(D
 BENCHMARK(Press<LiteralTwoSidedProbability, DrawCumulative>)->Name("SeeGraph/literal")->Apply(DFs);
 BENCHMARK(Press<TwoSidedProbability, DrawDensity>)->Name("SeeIntervalGraph")->Apply(DFs);
 BENCHMARK(Press<LiteralTwoSidedProbability, DrawDensity>)->Name("SeeIntervalGraph/literal")->Apply(DFs);
+BENCHMARK(Press<TwoSidedProbability, DrawCumulative, 2>)->Name("SeeGraph/ratio2")->Apply(DFs);
+BENCHMARK(Press<TwoSidedProbability, DrawDensity, 2>)->Name("SeeIntervalGraph/ratio2")->Apply(DFs);
 
 }  // namespace
 

@@ -26,20 +26,27 @@ GraphAxes CumulativeAxes(const DistributionTables& tables)
                      .YLabelDivisor = 1};
 }
 
+// What the picture shows, read from the fields once.
+struct CumulativeFigures {
+    QString dfText;           // "Degrees of freedom = 10"
+    QString tText;            // "t-value = 1.81"
+    QString probabilityText;  // "cumulative probability =  0.95"
+    double t;
+    double probability;
+};
+
 void DrawCurve(Canvas& canvas, const GraphAxes& axes, const DistributionTables& tables)
 {
     for (int k = 1; k <= 998; ++k) {
-        canvas.moveTo(ColumnOf(axes, tables.XTable[k]), RowOf(axes, tables.ProbTable[k]));
-        canvas.lineTo(ColumnOf(axes, tables.XTable[k + 1]), RowOf(axes, tables.ProbTable[k + 1]));
+        canvas.moveTo(PointOf(axes, tables.XTable[k], tables.ProbTable[k]));
+        canvas.lineTo(PointOf(axes, tables.XTable[k + 1], tables.ProbTable[k + 1]));
     }
 }
 
 // A red line at t from the x axis up to the probability, in a style that keeps
 // a short line visible: dotted, solid below 0.2, and 2 pixels wide below 0.1.
-void DrawMarker(Canvas& canvas, const GraphAxes& axes, const QString& tText, const QString& pcText)
+void DrawMarker(Canvas& canvas, const GraphAxes& axes, double t, double probability)
 {
-    const double t = StringToFloat(tText.toStdString());
-    const double probability = StringToFloat(pcText.toStdString()) / 100;
     canvas.setPenColor(kRed);
     canvas.setPenStyle(Canvas::PenStyle::Dotted);
     if (probability < 0.2)
@@ -51,37 +58,39 @@ void DrawMarker(Canvas& canvas, const GraphAxes& axes, const QString& tText, con
     canvas.lineTo(column, RowOf(axes, probability));
 }
 
-void Paint(Canvas& canvas, const CumulativeGraphFields& fields, const CalculatorState& state)
+void Paint(Canvas& canvas, const CumulativeFigures& figures, const DistributionTables& tables)
 {
-    const QString& tText = state.GraphFromT ? fields.TInput : fields.TResult;
-    const QString& pcText = state.GraphFromT ? fields.PcResult : fields.PcInput;
-    const GraphAxes axes = CumulativeAxes(state.tables);
-
+    const GraphAxes axes = CumulativeAxes(tables);
     DrawCard(canvas, QStringLiteral("t - Test values and  cumulative probability"),
              QStringLiteral("t-Test calculator at "));
-    canvas.textOut(30, 25, QStringLiteral("Degrees of freedom = ") + fields.DF);
+    canvas.textOut(30, 25, figures.dfText);
     canvas.textOut(388, 284, QStringLiteral("t-test value"));
     canvas.textOut(67, 52, QStringLiteral("Cumulative probability"));
-    canvas.textOut(263, 25, QStringLiteral("t-value = ") + tText);
-    // The header reads the Pc under the current separator only.
-    const double shownProbability = StrToFloat(pcText.toStdString()) / 100;
-    canvas.textOut(200, 40,
-                   QStringLiteral("cumulative probability = ") +
-                       QString::fromStdString(Format("%5.2f", shownProbability)));
+    canvas.textOut(263, 25, figures.tText);
+    canvas.textOut(200, 40, figures.probabilityText);
 
     DrawAxes(canvas, axes);
-    DrawCurve(canvas, axes, state.tables);
-    DrawMarker(canvas, axes, tText, pcText);
+    DrawCurve(canvas, axes, tables);
+    DrawMarker(canvas, axes, figures.t, figures.probability);
 }
 
 }  // namespace
 
-QImage DrawCumulativeGraph(const CumulativeGraphFields& fields, const CalculatorState& state)
+CanvasPicture DrawCumulativeGraph(const CumulativeGraphFields& fields, const CalculatorState& state)
 {
-    QImage picture = NewPicture();
-    {
-        Canvas canvas(picture);
-        Paint(canvas, fields, state);
-    }
-    return picture;
+    const QString& tText = state.GraphFromT ? fields.TInput : fields.TResult;
+    const QString& pcText = state.GraphFromT ? fields.PcResult : fields.PcInput;
+    // The header reads the Pc under the current separator only.
+    const QString shownProbability = QString::fromStdString(Format("%5.2f", StrToFloat(pcText.toStdString()) / 100));
+    const CumulativeFigures figures{.dfText = QStringLiteral("Degrees of freedom = ") + fields.DF,
+                                    .tText = QStringLiteral("t-value = ") + tText,
+                                    .probabilityText = QStringLiteral("cumulative probability = ") + shownProbability,
+                                    .t = StringToFloat(tText.toStdString()),
+                                    .probability = StringToFloat(pcText.toStdString()) / 100};
+    return {.size = kPictureSize,
+            .draw = [figures, tables = state.tables](Canvas& canvas) { Paint(canvas, figures, tables); },
+            .name = QStringLiteral("Cumulative t-distribution"),
+            .description = Description({figures.dfText, figures.tText, figures.probabilityText}),
+            .fileStem = QStringLiteral("t-cumulative-df") + FileNamePart(fields.DF) + QStringLiteral("-t") +
+                        FileNamePart(tText)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "graphs/canvas_picture.h"
+
 #include <QString>
 
 struct CalculatorState;
@@ -17,6 +18,7 @@ struct CumulativeGraphFields {
 // The picture of P(X < x) over -4..4 from state.tables (built by MakeProbs),
 // with a red marker at the t-value of the panel that state.GraphFromT names,
 // from the x axis up to that panel's Pc: dotted, solid below 20 %, and 2 pixels
-// wide below 10 %. Changes no state. A text that is not a number throws the
-// conversion error (EConvertError, FloatingPointOverflow) and no picture is made.
-QImage DrawCumulativeGraph(const CumulativeGraphFields& fields, const CalculatorState& state);
+// wide below 10 %. The picture keeps what it shows (the texts, the tables) and
+// changes no state. A text that is not a number throws the conversion error
+// (EConvertError, FloatingPointOverflow) and no picture is made.
+CanvasPicture DrawCumulativeGraph(const CumulativeGraphFields& fields, const CalculatorState& state);

@@ -40,38 +40,48 @@ int ElementAt(double x)
     return std::clamp(500 + RoundHalfEven(x / 0.008L), 1, 999);
 }
 
-int CurveRow(const DistributionTables& tables, double x)
+// The curve at x: the density of the element nearest to it.
+CanvasPoint CurvePoint(const DistributionTables& tables, double x)
 {
-    return RowOf(kDensityAxes, AxisDensity(tables.DensTable[ElementAt(x)]));
+    return PointOf(kDensityAxes, x, AxisDensity(tables.DensTable[ElementAt(x)]));
 }
+
+// What the picture shows, read from the fields and the state once.
+struct DensityFigures {
+    QString dfText;           // "Degrees of freedom = 10"
+    QString lowerText;        // "Lower limit of X:  L = -1.81"
+    QString upperText;        // "Upper  limit of X:  U = 1.81"
+    QString probabilityText;  // "Interval probability = green area = 0.900"
+    double XMin;
+    double XMax;
+    double LowerLimit;
+    double UpperLimit;
+};
 
 // Slice by slice over the x range; a slice whose left end lies strictly
 // between L and U is filled down to the x axis, and the curve is drawn over it.
-void DrawCurveAndArea(Canvas& canvas, const CalculatorState& state)
+void DrawCurveAndArea(Canvas& canvas, const DensityFigures& figures, const DistributionTables& tables)
 {
-    const double step = static_cast<double>((static_cast<long double>(state.XMax) - state.XMin) / kSlices);
-    const auto sliceEnd = [&](int i) { return static_cast<double>(state.XMin + i * static_cast<long double>(step)); };
+    const double step = static_cast<double>((static_cast<long double>(figures.XMax) - figures.XMin) / kSlices);
+    const auto sliceEnd = [&](int i) { return static_cast<double>(figures.XMin + i * static_cast<long double>(step)); };
     for (int i = 1; i < kSlices; ++i) {
         const double left = sliceEnd(i);
-        const double right = sliceEnd(i + 1);
-        const int x1 = ColumnOf(kDensityAxes, left);
-        const int x2 = ColumnOf(kDensityAxes, right);
-        const int y1 = CurveRow(state.tables, left);
-        const int y2 = CurveRow(state.tables, right);
-        if (state.LowerLimit < left && left < state.UpperLimit) {
+        const CanvasPoint from = CurvePoint(tables, left);
+        const CanvasPoint to = CurvePoint(tables, sliceEnd(i + 1));
+        if (figures.LowerLimit < left && left < figures.UpperLimit) {
             canvas.setBrushColor(kTeal);
-            canvas.fillRect(x1, y1, x2, kOriginY);
+            canvas.fillBelow(from, to, kOriginY);
         }
-        canvas.moveTo(x1, y1);
-        canvas.lineTo(x2, y2);
+        canvas.moveTo(from);
+        canvas.lineTo(to);
     }
 }
 
 // A dotted line from the y axis to the top of the curve, labelled with the peak density.
-void DrawPeak(Canvas& canvas, const CalculatorState& state)
+void DrawPeak(Canvas& canvas, const DensityFigures& figures, const DistributionTables& tables)
 {
-    const double peak = state.tables.DensTable[500];
-    const int left = ColumnOf(kDensityAxes, state.XMin);
+    const double peak = tables.DensTable[500];
+    const int left = ColumnOf(kDensityAxes, figures.XMin);
     const int centre = ColumnOf(kDensityAxes, 0);
     const int row = RowOf(kDensityAxes, AxisDensity(peak));
     canvas.setPenStyle(Canvas::PenStyle::Dotted);
@@ -82,39 +92,49 @@ void DrawPeak(Canvas& canvas, const CalculatorState& state)
     canvas.textOut((left + centre) / 2 - 30, row - 15, label);
 }
 
-void Paint(Canvas& canvas, const DensityGraphFields& fields, CalculatorState& state)
+void Paint(Canvas& canvas, const DensityFigures& figures, const DistributionTables& tables)
 {
     DrawCard(canvas, QStringLiteral("Calculated interval probability P(L<X<U) for given L and U values"),
              QStringLiteral("Corvane program at "));
-    canvas.textOut(30, 25, QStringLiteral("Degrees of freedom = ") + fields.DF);
+    canvas.textOut(30, 25, figures.dfText);
     canvas.textOut(387, 285, QStringLiteral("t-test value"));
     canvas.textOut(70, 50, QStringLiteral("probability density"));
-    canvas.textOut(270, 35, QStringLiteral("Lower limit of X:  L = ") + fields.Lower);
-    canvas.textOut(270, 50, QStringLiteral("Upper  limit of X:  U = ") + fields.Upper);
-    const long double probability = static_cast<long double>(StringToFloat(fields.Probability.toStdString())) / 100;
-    canvas.textOut(208, 65,
-                   QStringLiteral("Interval probability = green area = ") +
-                       QString::fromStdString(Format("%5.3f", probability)));
+    canvas.textOut(270, 35, figures.lowerText);
+    canvas.textOut(270, 50, figures.upperText);
+    canvas.textOut(208, 65, figures.probabilityText);
 
     DrawAxes(canvas, kDensityAxes);
-    state.LowerLimit = std::max(state.LowerLimit, state.XMin);
-    DrawCurveAndArea(canvas, state);
-    DrawPeak(canvas, state);
+    DrawCurveAndArea(canvas, figures, tables);
+    DrawPeak(canvas, figures, tables);
 }
 
 }  // namespace
 
-QImage DrawDensityGraph(const DensityGraphFields& fields, CalculatorState& state)
+CanvasPicture DrawDensityGraph(const DensityGraphFields& fields, CalculatorState& state)
 {
     state.XMin = kDensityAxes.XAxisMin;
     state.XMax = kDensityAxes.XAxisMax;
     state.LowerLimit = StringToFloat(fields.Lower.toStdString());
     state.UpperLimit = StringToFloat(fields.Upper.toStdString());
+    const long double probability = static_cast<long double>(StringToFloat(fields.Probability.toStdString())) / 100;
+    const QString shownProbability = QString::fromStdString(Format("%5.3f", probability));
+    state.LowerLimit = std::max(state.LowerLimit, state.XMin);
 
-    QImage picture = NewPicture();
-    {
-        Canvas canvas(picture);
-        Paint(canvas, fields, state);
-    }
-    return picture;
+    const DensityFigures figures{.dfText = QStringLiteral("Degrees of freedom = ") + fields.DF,
+                                 .lowerText = QStringLiteral("Lower limit of X:  L = ") + fields.Lower,
+                                 .upperText = QStringLiteral("Upper  limit of X:  U = ") + fields.Upper,
+                                 .probabilityText =
+                                     QStringLiteral("Interval probability = green area = ") + shownProbability,
+                                 .XMin = state.XMin,
+                                 .XMax = state.XMax,
+                                 .LowerLimit = state.LowerLimit,
+                                 .UpperLimit = state.UpperLimit};
+    return {.size = kPictureSize,
+            .draw = [figures, tables = state.tables](Canvas& canvas) { Paint(canvas, figures, tables); },
+            .name = QStringLiteral("t-density with interval"),
+            .description = Description({figures.dfText, QStringLiteral("L = ") + fields.Lower,
+                                        QStringLiteral("U = ") + fields.Upper,
+                                        QStringLiteral("interval probability = ") + shownProbability}),
+            .fileStem = QStringLiteral("t-density-df") + FileNamePart(fields.DF) + QStringLiteral("-L") +
+                        FileNamePart(fields.Lower) + QStringLiteral("-U") + FileNamePart(fields.Upper)};
 }

@@ -11,13 +11,23 @@ namespace {
 
 constexpr int kTickLength = 4;
 
-// The pixel offset of a value from the origin: the quotient is stored as a
-// double, then rounded. Beyond a million pixels nothing more can show, so the
-// offset stops there (a t of 1e12 would otherwise overflow an int).
-int PixelOffset(long double quotient)
+// The offset of a value from the origin, in pixels: the quotient stored as a
+// double. Beyond a million pixels nothing more can show, so the offset stops
+// there (a t of 1e12 would otherwise overflow an int when rounded).
+double ExactOffset(long double quotient)
 {
     constexpr double kFarOff = 1e6;
-    return RoundHalfEven(std::clamp(static_cast<double>(quotient), -kFarOff, kFarOff));
+    return std::clamp(static_cast<double>(quotient), -kFarOff, kFarOff);
+}
+
+double XOffset(const GraphAxes& axes, long double x)
+{
+    return ExactOffset((x - axes.XAxisMin) * axes.XAxisLength / (axes.XAxisMax - axes.XAxisMin));
+}
+
+double YOffset(const GraphAxes& axes, long double y)
+{
+    return ExactOffset((y - axes.YAxisMin) * axes.YAxisLength / (axes.YAxisMax - axes.YAxisMin));
 }
 
 // "%W.Df" with D decimals in a field at least D + 2 wide.
@@ -79,12 +89,18 @@ int RoundHalfEven(long double value)
 
 int ColumnOf(const GraphAxes& axes, long double x)
 {
-    return kOriginX + PixelOffset((x - axes.XAxisMin) * axes.XAxisLength / (axes.XAxisMax - axes.XAxisMin));
+    return kOriginX + RoundHalfEven(XOffset(axes, x));
 }
 
 int RowOf(const GraphAxes& axes, long double y)
 {
-    return kOriginY - PixelOffset((y - axes.YAxisMin) * axes.YAxisLength / (axes.YAxisMax - axes.YAxisMin));
+    return kOriginY - RoundHalfEven(YOffset(axes, y));
+}
+
+CanvasPoint PointOf(const GraphAxes& axes, long double x, long double y)
+{
+    return {QPoint(ColumnOf(axes, x), RowOf(axes, y)),
+            QPointF(kOriginX + XOffset(axes, x), kOriginY - YOffset(axes, y))};
 }
 
 void DrawAxes(Canvas& canvas, const GraphAxes& axes)

@@ -1,6 +1,7 @@
 #pragma once
 
 class Canvas;
+struct CanvasPoint;
 
 // Both graphs put their axes at the same place: they meet at (kOriginX, kOriginY),
 // the x axis runs right and the y axis up from there.
@@ -30,6 +31,8 @@ int RoundHalfEven(long double value);
 // gets a pixel far off the picture, never one beyond the range of int.
 int ColumnOf(const GraphAxes& axes, long double x);
 int RowOf(const GraphAxes& axes, long double y);
+// The point of (x, y): its pixel (ColumnOf, RowOf) and its exact place.
+CanvasPoint PointOf(const GraphAxes& axes, long double x, long double y);
 
 // Both axes with their ticks and labels, in the canvas's current pen and font.
 void DrawAxes(Canvas& canvas, const GraphAxes& axes);

@@ -4,22 +4,15 @@
 #include "graphs/canvas.h"
 #include "graphs/graph_colours.h"
 
-QImage NewPicture()
-{
-    return QImage(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-}
-
 void DrawCard(Canvas& canvas, const QString& title, const QString& footerLead)
 {
+    // The whole device: a device pixel the picture covers only in part is silver too.
     const QRect whole = canvas.clipRect();
-    canvas.setBrushColor(kWhite);
+    canvas.setBrushColor(kSilver);
     canvas.fillRect(whole.left(), whole.top(), whole.right() + 1, whole.bottom() + 1);
 
     canvas.setFontSize(10);
     canvas.setFontColor(kBlack);
-    canvas.setFontName(QStringLiteral("Arial"));
-    canvas.setBrushColor(kSilver);
-    canvas.fillRect(0, 0, kPictureWidth, kPictureHeight);
     canvas.textOut(30, 3, title);
 
     canvas.setFontSize(8);

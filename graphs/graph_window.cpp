@@ -6,7 +6,7 @@
 #include "graphs/graph_card.h"
 #include "graphs/picture_view.h"
 
-GraphWindow::GraphWindow(const Design& design) : Image1(new PictureView(design.pictureFileName, this))
+GraphWindow::GraphWindow(const Design& design) : Image1(new PictureView(this))
 {
     setObjectName(design.name);
     setWindowTitle(design.caption);
@@ -25,8 +25,7 @@ TForm4::TForm4()
     : GraphWindow({.name = QStringLiteral("Form4"),
                    .caption = QStringLiteral("Cumulative t - probability distribution function"),
                    .outer = QRect(758, 110, 518, 383),
-                   .imageAt = QPoint(16, 16),
-                   .pictureFileName = QStringLiteral("cumulative-t-distribution.png")})
+                   .imageAt = QPoint(16, 16)})
 {
 }
 
@@ -34,7 +33,6 @@ TForm5::TForm5()
     : GraphWindow({.name = QStringLiteral("Form5"),
                    .caption = QStringLiteral("Density function of t - probability distribution"),
                    .outer = QRect(760, 196, 520, 376),
-                   .imageAt = QPoint(16, 9),
-                   .pictureFileName = QStringLiteral("t-density-interval.png")})
+                   .imageAt = QPoint(16, 9)})
 {
 }

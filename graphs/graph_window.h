@@ -20,9 +20,8 @@ protected:
     struct Design {
         QString name;  // objectName
         QString caption;
-        QRect outer;              // position and size, frame included
-        QPoint imageAt;           // Image1's place in the client area
-        QString pictureFileName;  // proposed when the picture is saved
+        QRect outer;     // position and size, frame included
+        QPoint imageAt;  // Image1's place in the client area
     };
     explicit GraphWindow(const Design& design);
 };

@@ -163,3 +163,88 @@ TEST_F(CanvasTest, FontSizesArePointsAt96DpiInLiberationSans)
 }
 
 }  // namespace
+
+namespace {
+
+// At ratio 2 each 1x pixel (x, y) is the device square (2x, 2y) .. (2x + 1, 2y + 1).
+class SmoothCanvasTest : public testing::Test {
+protected:
+    SmoothCanvasTest() : image(80, 60, QImage::Format_RGB32)
+    {
+        image.fill(kSilver);
+        image.setDevicePixelRatio(2);
+    }
+
+    // The device pixels of `colour`, as the 1x pixels they lie on when they fill them exactly.
+    QRect OneXBoundsOf(QColor colour, QRect deviceArea = {}) const
+    {
+        const QRect device = BoundsOf(image, colour, deviceArea);
+        if (device.isEmpty() || device.left() % 2 || device.top() % 2 || device.width() % 2 || device.height() % 2)
+            return device;  // not whole 1x pixels: shown as is, and the comparison fails
+        return QRect(device.left() / 2, device.top() / 2, device.width() / 2, device.height() / 2);
+    }
+
+    QImage image;
+};
+
+TEST_F(SmoothCanvasTest, LinesCoverTheAreasOfTheirPixelsEndPointLeftOut)
+{
+    {
+        Canvas canvas(image, Canvas::Rendering::Smooth);
+        canvas.setPenColor(kRed);
+        canvas.moveTo(2, 5);
+        canvas.lineTo(6, 5);
+        canvas.setPenColor(kBlue);
+        canvas.setPenWidth(2);
+        canvas.moveTo(5, 20);
+        canvas.lineTo(5, 10);
+    }
+    EXPECT_EQ(OneXBoundsOf(kRed), QRect(QPoint(2, 5), QPoint(5, 5)));
+    EXPECT_EQ(CountOf(image, kRed), 4 * 4) << "nothing blended";
+    EXPECT_EQ(OneXBoundsOf(kBlue), QRect(QPoint(5, 11), QPoint(6, 20))) << "the 2-pixel pen widens to the right";
+    EXPECT_EQ(CountOf(image, kBlue), 2 * 10 * 4);
+}
+
+TEST_F(SmoothCanvasTest, DotsKeepTheirLogicalLengthsWithGapsInTheBrushColour)
+{
+    {
+        Canvas canvas(image, Canvas::Rendering::Smooth);
+        canvas.setPenColor(kWhite);
+        canvas.setBrushColor(kBlue);
+        canvas.setPenStyle(Canvas::PenStyle::Dotted);
+        canvas.moveTo(1, 4);
+        canvas.lineTo(21, 4);
+    }
+    for (int n = 0; n < 20; ++n) {
+        for (const int x : {2 * (1 + n), 2 * (1 + n) + 1})
+            EXPECT_EQ(ColourAt(image, x, 9), n % 6 < 3 ? kWhite : kBlue) << "1x pixel " << n << ", device column " << x;
+    }
+    EXPECT_EQ(ColourAt(image, 42, 9), kSilver) << "end point left out";
+}
+
+TEST_F(SmoothCanvasTest, FillsAndTextBoxesLieOnTheEdgesOfTheir1xPixels)
+{
+    int width = 0;
+    int height = 0;
+    {
+        Canvas canvas(image, Canvas::Rendering::Smooth);
+        canvas.setBrushColor(kTeal);
+        canvas.fillRect(2, 3, 6, 8);
+        canvas.fillBelow({QPoint(10, 4), QPointF(10, 4)}, {QPoint(14, 4), QPointF(14.2, 4)}, 9);
+        canvas.setBrushColor(kBlue);
+        canvas.setFontColor(kWhite);
+        canvas.textOut(20, 2, QStringLiteral("Ab"));
+        width = canvas.textWidth(QStringLiteral("Ab"));
+        height = canvas.textHeight();
+    }
+    EXPECT_EQ(OneXBoundsOf(kTeal, QRect(0, 0, 18, 60)), QRect(QPoint(2, 3), QPoint(5, 7)));
+    EXPECT_EQ(BoundsOf(image, kTeal, QRect(18, 0, 20, 60)), QRect(QPoint(20, 9), QPoint(27, 17)))
+        << "columns 10..13 from the curve's centre line (row 4.5) down to row 9, left out";
+    const QRect box(40, 4, 2 * width, 2 * height);
+    EXPECT_EQ(CountOf(image, kSilver, box), 0) << "the whole box is painted";
+    EXPECT_EQ(CountOf(image, kSilver), 80 * 60 - CountOf(image, kTeal) - box.width() * box.height())
+        << "nothing outside the box";
+    EXPECT_GT(CountOf(image, kWhite, box), 0);
+}
+
+}  // namespace

@@ -31,7 +31,7 @@ protected:
     QImage Draw(const CumulativeGraphFields& fields, bool fromT = true)
     {
         state.GraphFromT = fromT;
-        return DrawCumulativeGraph(fields, state);
+        return RenderImage(DrawCumulativeGraph(fields, state), 1);
     }
 
     CalculatorState state;

@@ -36,7 +36,7 @@ class DensityGraphTest : public testing::Test {
 protected:
     DensityGraphTest() { state.tables = MakeProbs(10); }
 
-    QImage Draw(const DensityGraphFields& fields) { return DrawDensityGraph(fields, state); }
+    QImage Draw(const DensityGraphFields& fields) { return RenderImage(DrawDensityGraph(fields, state), 1); }
 
     CalculatorState state;
 };

@@ -1,3 +1,5 @@
+#include "graphs/canvas.h"
+#include "graphs/canvas_picture.h"
 #include "graphs/graph_window.h"
 #include "graphs/picture_view.h"
 
@@ -21,6 +23,22 @@ struct Design {
 
 class GraphWindowTest : public testing::TestWithParam<Design> {};
 
+// A plain picture with one odd pixel.
+CanvasPicture PlainPicture(QColor colour)
+{
+    return {.size = QSize(481, 321),
+            .draw =
+                [colour](Canvas& canvas) {
+                    canvas.setBrushColor(colour);
+                    canvas.fillRect(0, 0, 481, 321);
+                    canvas.setBrushColor(Qt::yellow);
+                    canvas.fillRect(10, 20, 11, 21);
+                },
+            .name = QStringLiteral("Plain"),
+            .description = QStringLiteral("Plain with a yellow pixel"),
+            .fileStem = QStringLiteral("plain")};
+}
+
 TEST_P(GraphWindowTest, IsBuiltAsDesignedAndHidden)
 {
     const Design& design = GetParam();
@@ -41,10 +59,9 @@ TEST_P(GraphWindowTest, IsBuiltAsDesignedAndHidden)
 TEST_P(GraphWindowTest, ShowsThePictureItIsGiven)
 {
     const auto window = GetParam().make();
-    QImage picture(481, 321, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    picture.setPixelColor(10, 20, Qt::yellow);
-    window->Image1->setPicture(picture);
+    window->Image1->setPicture(PlainPicture(Qt::darkCyan));
+    const QImage picture = window->Image1->picture();
+    EXPECT_EQ(picture.pixelColor(10, 20), Qt::yellow);
     EXPECT_EQ(window->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
 }
 
@@ -60,11 +77,9 @@ TEST_P(GraphWindowTest, OffersSaveAndCopyOnRightClickAndShortcuts)
     EXPECT_EQ(actions[1]->text(), "Copy picture");
     EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 
-    QImage picture(481, 321, QImage::Format_RGB32);
-    picture.fill(Qt::darkMagenta);
-    view->setPicture(picture);
+    view->setPicture(PlainPicture(Qt::darkMagenta));
     actions[1]->trigger();
-    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), view->picture());
 }
 
 INSTANTIATE_TEST_SUITE_P(

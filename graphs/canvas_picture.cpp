@@ -1,0 +1,80 @@
+#include "graphs/canvas_picture.h"
+
+#include "graphs/canvas.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kLogicalDpi = 96;
+constexpr double kInchesPerMetre = 1 / 0.0254;
+
+}  // namespace
+
+QString Description(const QStringList& texts)
+{
+    QStringList simplified;
+    for (const QString& text : texts)
+        simplified.append(text.simplified());
+    return simplified.join(QStringLiteral("; "));
+}
+
+QString FileNamePart(const QString& text)
+{
+    QString part = text;
+    for (QChar& c : part) {
+        if (!c.isLetterOrNumber() && c != u'-' && c != u'+')
+            c = u'_';
+    }
+    return part;
+}
+
+QImage RenderImage(const CanvasPicture& picture, qreal ratio)
+{
+    QImage image(static_cast<int>(std::ceil(picture.size.width() * ratio)),
+                 static_cast<int>(std::ceil(picture.size.height() * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    const int dotsPerMetre = static_cast<int>(std::lround(kLogicalDpi * ratio * kInchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    {
+        Canvas canvas(image, ratio == 1 ? Canvas::Rendering::PixelExact : Canvas::Rendering::Smooth);
+        picture.draw(canvas);
+    }
+    return image;
+}
+
+QByteArray RenderSvg(const CanvasPicture& picture)
+{
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(picture.size);
+    svg.setViewBox(QRect(QPoint(0, 0), picture.size));
+    svg.setResolution(static_cast<int>(kLogicalDpi));
+    svg.setTitle(picture.name);
+    svg.setDescription(picture.description);
+    {
+        Canvas canvas(svg, Canvas::Rendering::Smooth);
+        picture.draw(canvas);
+    }
+    return buffer.data();
+}
+
+void WritePdf(const CanvasPicture& picture, QIODevice& device)
+{
+    QPdfWriter pdf(&device);
+    pdf.setTitle(picture.name);
+    pdf.setResolution(static_cast<int>(kLogicalDpi));
+    const QSizeF points = QSizeF(picture.size) * (72 / kLogicalDpi);
+    pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                  QPageLayout::Portrait, QMarginsF()));
+    Canvas canvas(pdf, Canvas::Rendering::Smooth);
+    picture.draw(canvas);
+}

@@ -1,0 +1,104 @@
+// The 1x pictures, pixel for pixel, against pictures committed in
+// reference_pictures/. A difference is written to GRAPH_PICTURES_DIR as the
+// picture drawn now and a difference picture (changed pixels red on grey).
+
+#include "calc/calculator_state.h"
+#include "calc/distribution_tables.h"
+#include "graphs/cumulative_graph.h"
+#include "graphs/density_graph.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <variant>
+
+namespace {
+
+struct Cumulative {
+    CumulativeGraphFields fields;
+    bool fromT;
+};
+
+struct ReferenceCase {
+    const char* name;  // of the reference file, without .png
+    int DF;
+    std::variant<Cumulative, DensityGraphFields> graph;
+};
+
+void PrintTo(const ReferenceCase& reference, std::ostream* os)
+{
+    *os << reference.name;
+}
+
+CanvasPicture Describe(const ReferenceCase& reference)
+{
+    CalculatorState state;
+    state.tables = MakeProbs(reference.DF);
+    if (const auto* cumulative = std::get_if<Cumulative>(&reference.graph)) {
+        state.GraphFromT = cumulative->fromT;
+        return DrawCumulativeGraph(cumulative->fields, state);
+    }
+    return DrawDensityGraph(std::get<DensityGraphFields>(reference.graph), state);
+}
+
+// Unchanged pixels in grey, changed ones in red.
+QImage Difference(const QImage& drawn, const QImage& expected)
+{
+    QImage difference(drawn.size(), QImage::Format_RGB32);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const bool same = expected.valid(x, y) && drawn.pixel(x, y) == expected.pixel(x, y);
+            difference.setPixel(x, y, same ? qRgb(0x80, 0x80, 0x80) : qRgb(0xFF, 0, 0));
+        }
+    return difference;
+}
+
+class ReferencePictures : public testing::TestWithParam<ReferenceCase> {};
+
+TEST_P(ReferencePictures, AreDrawnPixelForPixel)
+{
+    const ReferenceCase& reference = GetParam();
+    const QImage drawn = RenderImage(Describe(reference), 1);
+    const QString file = QString::fromUtf8(reference.name) + ".png";
+    const QImage expected = QImage(QDir(REFERENCE_PICTURES_DIR).filePath(file)).convertToFormat(QImage::Format_RGB32);
+    if (drawn == expected)
+        return;
+
+    ASSERT_TRUE(QDir().mkpath(GRAPH_PICTURES_DIR));
+    const QDir out(GRAPH_PICTURES_DIR);
+    drawn.save(out.filePath(QString::fromUtf8(reference.name) + "-drawn.png"));
+    Difference(drawn, expected).save(out.filePath(QString::fromUtf8(reference.name) + "-difference.png"));
+    ADD_FAILURE() << reference.name << " differs from reference_pictures/" << file.toStdString()
+                  << " (the references hold for Debian 12's FreeType and fonts-liberation); see "
+                  << out.filePath(QString::fromUtf8(reference.name) + "-difference.png").toStdString();
+}
+
+CumulativeGraphFields CumulativeFields(const char* DF, const char* t, const char* pc)
+{
+    return {.DF = DF, .TInput = t, .PcResult = pc, .PcInput = pc, .TResult = t};
+}
+
+DensityGraphFields DensityFields(const char* DF, const char* lower, const char* upper, const char* probability)
+{
+    return {.DF = DF, .Lower = lower, .Upper = upper, .Probability = probability};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, ReferencePictures,
+    testing::Values(ReferenceCase{"cumulative-start-up", 10, Cumulative{CumulativeFields("10", "1.81", "95"), true}},
+                    ReferenceCase{"cumulative-df1", 1, Cumulative{CumulativeFields("1", "1", "75.00"), true}},
+                    ReferenceCase{"cumulative-df300", 300, Cumulative{CumulativeFields("300", "1.968", "97.5"), false}},
+                    ReferenceCase{"cumulative-negative-t", 10,
+                                  Cumulative{CumulativeFields("10", "-2.5", "1.57"), true}},
+                    ReferenceCase{"density-start-up", 10, DensityFields("10", "-1.81", "1.81", "90")},
+                    ReferenceCase{"density-df1", 1, DensityFields("1", "-1", "1", "50.00")},
+                    ReferenceCase{"density-df300", 300, DensityFields("300", "-1.968", "1.968", "95.00")},
+                    ReferenceCase{"density-near-the-edges", 10, DensityFields("10", "-3.995", "3.99", "99.74")}),
+    [](const testing::TestParamInfo<ReferenceCase>& row) {
+        std::string name = row.param.name;
+        std::erase(name, '-');
+        return name;
+    });
+
+}  // namespace

@@ -1,0 +1,83 @@
+// What a screen reader gets from the graph pictures: their names, the figures
+// they show (those of their last drawing), and the keyboard focus.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "calculator_fixture.h"
+#include "graphs/graph_window.h"
+#include "graphs/picture_view.h"
+#include "ui/startup.h"
+
+namespace {
+
+using GraphDescriptions = CalculatorFixture;
+
+std::string Spoken(QWidget* picture, QAccessible::Text text)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picture);
+    return accessible ? accessible->text(text).toStdString() : "(not accessible)";
+}
+
+TEST_F(GraphDescriptions, SeeGraphNamesTheFiguresDrawnAndFocusesThePicture)
+{
+    typeInto(form().Edit1, "5");
+    typeInto(form().Edit3, "-2.5");
+    click(form().Button1);
+    click(form().Button3);
+
+    EXPECT_EQ(Spoken(Form4->Image1, QAccessible::Name), "Cumulative t-distribution");
+    EXPECT_EQ(Spoken(Form4->Image1, QAccessible::Description),
+              "Degrees of freedom = 5; t-value = -2.5; cumulative probability = 0.03");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form4));
+    EXPECT_EQ(QApplication::focusWidget(), Form4->Image1);
+
+    // The description stays that of the drawing while the fields change.
+    Form1->activateWindow();
+    typeInto(form().Edit3, "1");
+    EXPECT_EQ(Spoken(Form4->Image1, QAccessible::Description),
+              "Degrees of freedom = 5; t-value = -2.5; cumulative probability = 0.03");
+}
+
+// The menu key on the focused picture opens its menu.
+TEST_F(GraphDescriptions, MenuKeyOpensSaveAndCopy)
+{
+    click(form().Button3);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form4));
+    QStringList offered;
+    QTimer watch;  // ends with the test, menu or not
+    watch.setSingleShot(true);
+    QObject::connect(&watch, &QTimer::timeout, [&offered] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions())
+                offered.append(action->text());
+            menu->close();
+        }
+    });
+    watch.start(0);
+    // What the platform makes of the menu key: a keyboard request to the focused widget.
+    QWidget* picture = QApplication::focusWidget();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(10, 10), picture->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(picture, &request);
+    EXPECT_EQ(offered, QStringList({"Save picture as...", "Copy picture"}));
+}
+
+TEST_F(GraphDescriptions, SeeIntervalGraphNamesTheInterval)
+{
+    typeInto(form().LabeledEdit7, "-1");
+    typeInto(form().LabeledEdit9, "2");
+    click(form().Button5);  // P(-1 < X < 2) = 0.9633 - 0.1704
+    click(form().Button7);
+
+    EXPECT_EQ(Spoken(Form5->Image1, QAccessible::Name), "t-density with interval");
+    EXPECT_EQ(Spoken(Form5->Image1, QAccessible::Description),
+              "Degrees of freedom = 10; L = -1; U = 2; interval probability = 0.793");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form5));
+    EXPECT_EQ(QApplication::focusWidget(), Form5->Image1);
+}
+
+}  // namespace
