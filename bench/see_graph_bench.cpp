@@ -2,7 +2,6 @@
 // (999 series evaluations) and the picture at the screen's pixel ratio, with
 // the program's series beside the literal one, and at ratio 2 beside 1.
 
-#include "calc/calculator_state.h"
 #include "calc/distribution_tables.h"
 #include "graphs/cumulative_graph.h"
 #include "graphs/density_graph.h"
@@ -13,26 +12,23 @@
 
 namespace {
 
-CanvasPicture DrawCumulative(CalculatorState& state)
+CanvasPicture DrawCumulative(const DistributionTables& tables)
 {
-    state.GraphFromT = true;
     return DrawCumulativeGraph({.DF = "10", .TInput = "1.81", .PcResult = "95", .PcInput = "95", .TResult = "1.81"},
-                               state);
+                               true, tables);
 }
 
-CanvasPicture DrawDensity(CalculatorState& state)
+CanvasPicture DrawDensity(const DistributionTables& tables)
 {
-    return DrawDensityGraph({.DF = "10", .Lower = "-1.81", .Upper = "1.81", .Probability = "90"}, state);
+    return DrawDensityGraph({.DF = "10", .Lower = "-1.81", .Upper = "1.81", .Probability = "90"}, -1.81, 1.81, tables);
 }
 
-template <TwoSidedSeries Series, CanvasPicture (*Draw)(CalculatorState&), int Ratio = 1>
+template <TwoSidedSeries Series, CanvasPicture (*Draw)(const DistributionTables&), int Ratio = 1>
 void Press(benchmark::State& bench)
 {
-    CalculatorState state;
     const int DF = static_cast<int>(bench.range(0));
     for (auto _ : bench) {
-        state.tables = MakeProbs(DF, Series);
-        benchmark::DoNotOptimize(RenderImage(Draw(state), Ratio));
+        benchmark::DoNotOptimize(RenderImage(Draw(MakeProbs(DF, Series)), Ratio));
     }
 }
 

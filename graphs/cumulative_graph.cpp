@@ -1,6 +1,5 @@
 #include "graphs/cumulative_graph.h"
 
-#include "calc/calculator_state.h"
 #include "calc/number_format.h"
 #include "calc/number_parsing.h"
 #include "graphs/canvas.h"
@@ -76,10 +75,11 @@ void Paint(Canvas& canvas, const CumulativeFigures& figures, const DistributionT
 
 }  // namespace
 
-CanvasPicture DrawCumulativeGraph(const CumulativeGraphFields& fields, const CalculatorState& state)
+CanvasPicture DrawCumulativeGraph(const CumulativeGraphFields& fields, bool graphFromT,
+                                  const DistributionTables& tables)
 {
-    const QString& tText = state.GraphFromT ? fields.TInput : fields.TResult;
-    const QString& pcText = state.GraphFromT ? fields.PcResult : fields.PcInput;
+    const QString& tText = graphFromT ? fields.TInput : fields.TResult;
+    const QString& pcText = graphFromT ? fields.PcResult : fields.PcInput;
     // The header reads the Pc under the current separator only.
     const QString shownProbability = QString::fromStdString(Format("%5.2f", StrToFloat(pcText.toStdString()) / 100));
     const CumulativeFigures figures{.dfText = QStringLiteral("Degrees of freedom = ") + fields.DF,
@@ -88,7 +88,7 @@ CanvasPicture DrawCumulativeGraph(const CumulativeGraphFields& fields, const Cal
                                     .t = StringToFloat(tText.toStdString()),
                                     .probability = StringToFloat(pcText.toStdString()) / 100};
     return {.size = kPictureSize,
-            .draw = [figures, tables = state.tables](Canvas& canvas) { Paint(canvas, figures, tables); },
+            .draw = [figures, tables](Canvas& canvas) { Paint(canvas, figures, tables); },
             .name = QStringLiteral("Cumulative t-distribution"),
             .description = Description({figures.dfText, figures.tText, figures.probabilityText}),
             .fileStem = QStringLiteral("t-cumulative-df") + FileNamePart(fields.DF) + QStringLiteral("-t") +

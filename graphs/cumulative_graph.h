@@ -1,10 +1,9 @@
 #pragma once
 
+#include "calc/distribution_tables.h"
 #include "graphs/canvas_picture.h"
 
 #include <QString>
-
-struct CalculatorState;
 
 // The texts the cumulative graph reads from the main window's fields.
 struct CumulativeGraphFields {
@@ -15,10 +14,11 @@ struct CumulativeGraphFields {
     QString TResult;   // Edit6: its T
 };
 
-// The picture of P(X < x) over -4..4 from state.tables (built by MakeProbs),
-// with a red marker at the t-value of the panel that state.GraphFromT names,
+// The picture of P(X < x) over -4..4 from the tables (built by MakeProbs),
+// with a red marker at the t-value of the panel that graphFromT names (the
+// T-to-Pc panel when true, the Pc-to-T panel when false),
 // from the x axis up to that panel's Pc: dotted, solid below 20 %, and 2 pixels
-// wide below 10 %. The picture keeps what it shows (the texts, the tables) and
-// changes no state. A text that is not a number throws the conversion error
-// (EConvertError, FloatingPointOverflow) and no picture is made.
-CanvasPicture DrawCumulativeGraph(const CumulativeGraphFields& fields, const CalculatorState& state);
+// wide below 10 %. The picture keeps what it shows (the texts, the tables). A text that is not a number throws the
+// conversion error (EConvertError, FloatingPointOverflow) and no picture is made.
+CanvasPicture DrawCumulativeGraph(const CumulativeGraphFields& fields, bool graphFromT,
+                                  const DistributionTables& tables);

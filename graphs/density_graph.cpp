@@ -1,6 +1,5 @@
 #include "graphs/density_graph.h"
 
-#include "calc/calculator_state.h"
 #include "calc/number_format.h"
 #include "calc/number_parsing.h"
 #include "graphs/canvas.h"
@@ -16,8 +15,8 @@ constexpr int kSlices = 800;
 
 // The y axis runs in hundredths of a density, so its labels 0.70 .. 0.00 read
 // as densities.
-constexpr GraphAxes kDensityAxes{.XAxisMin = -4,
-                                 .XAxisMax = 4,
+constexpr GraphAxes kDensityAxes{.XAxisMin = static_cast<int>(kDensityXMin),
+                                 .XAxisMax = static_cast<int>(kDensityXMax),
                                  .YAxisMin = 0,
                                  .YAxisMax = 70,
                                  .XIntervals = 8,
@@ -46,14 +45,12 @@ CanvasPoint CurvePoint(const DistributionTables& tables, double x)
     return PointOf(kDensityAxes, x, AxisDensity(tables.DensTable[ElementAt(x)]));
 }
 
-// What the picture shows, read from the fields and the state once.
+// What the picture shows, read from the fields once.
 struct DensityFigures {
     QString dfText;           // "Degrees of freedom = 10"
     QString lowerText;        // "Lower limit of X:  L = -1.81"
     QString upperText;        // "Upper  limit of X:  U = 1.81"
     QString probabilityText;  // "Interval probability = green area = 0.900"
-    double XMin;
-    double XMax;
     double LowerLimit;
     double UpperLimit;
 };
@@ -62,8 +59,8 @@ struct DensityFigures {
 // between L and U is filled down to the x axis, and the curve is drawn over it.
 void DrawCurveAndArea(Canvas& canvas, const DensityFigures& figures, const DistributionTables& tables)
 {
-    const double step = static_cast<double>((static_cast<long double>(figures.XMax) - figures.XMin) / kSlices);
-    const auto sliceEnd = [&](int i) { return static_cast<double>(figures.XMin + i * static_cast<long double>(step)); };
+    const double step = static_cast<double>((static_cast<long double>(kDensityXMax) - kDensityXMin) / kSlices);
+    const auto sliceEnd = [&](int i) { return static_cast<double>(kDensityXMin + i * static_cast<long double>(step)); };
     for (int i = 1; i < kSlices; ++i) {
         const double left = sliceEnd(i);
         const CanvasPoint from = CurvePoint(tables, left);
@@ -78,10 +75,10 @@ void DrawCurveAndArea(Canvas& canvas, const DensityFigures& figures, const Distr
 }
 
 // A dotted line from the y axis to the top of the curve, labelled with the peak density.
-void DrawPeak(Canvas& canvas, const DensityFigures& figures, const DistributionTables& tables)
+void DrawPeak(Canvas& canvas, const DistributionTables& tables)
 {
     const double peak = tables.DensTable[500];
-    const int left = ColumnOf(kDensityAxes, figures.XMin);
+    const int left = ColumnOf(kDensityAxes, kDensityXMin);
     const int centre = ColumnOf(kDensityAxes, 0);
     const int row = RowOf(kDensityAxes, AxisDensity(peak));
     canvas.setPenStyle(Canvas::PenStyle::Dotted);
@@ -105,32 +102,25 @@ void Paint(Canvas& canvas, const DensityFigures& figures, const DistributionTabl
 
     DrawAxes(canvas, kDensityAxes);
     DrawCurveAndArea(canvas, figures, tables);
-    DrawPeak(canvas, figures, tables);
+    DrawPeak(canvas, tables);
 }
 
 }  // namespace
 
-CanvasPicture DrawDensityGraph(const DensityGraphFields& fields, CalculatorState& state)
+CanvasPicture DrawDensityGraph(const DensityGraphFields& fields, double lowerLimit, double upperLimit,
+                               const DistributionTables& tables)
 {
-    state.XMin = kDensityAxes.XAxisMin;
-    state.XMax = kDensityAxes.XAxisMax;
-    state.LowerLimit = StringToFloat(fields.Lower.toStdString());
-    state.UpperLimit = StringToFloat(fields.Upper.toStdString());
     const long double probability = static_cast<long double>(StringToFloat(fields.Probability.toStdString())) / 100;
     const QString shownProbability = QString::fromStdString(Format("%5.3f", probability));
-    state.LowerLimit = std::max(state.LowerLimit, state.XMin);
-
     const DensityFigures figures{.dfText = QStringLiteral("Degrees of freedom = ") + fields.DF,
                                  .lowerText = QStringLiteral("Lower limit of X:  L = ") + fields.Lower,
                                  .upperText = QStringLiteral("Upper  limit of X:  U = ") + fields.Upper,
                                  .probabilityText =
                                      QStringLiteral("Interval probability = green area = ") + shownProbability,
-                                 .XMin = state.XMin,
-                                 .XMax = state.XMax,
-                                 .LowerLimit = state.LowerLimit,
-                                 .UpperLimit = state.UpperLimit};
+                                 .LowerLimit = lowerLimit,
+                                 .UpperLimit = upperLimit};
     return {.size = kPictureSize,
-            .draw = [figures, tables = state.tables](Canvas& canvas) { Paint(canvas, figures, tables); },
+            .draw = [figures, tables](Canvas& canvas) { Paint(canvas, figures, tables); },
             .name = QStringLiteral("t-density with interval"),
             .description = Description({figures.dfText, QStringLiteral("L = ") + fields.Lower,
                                         QStringLiteral("U = ") + fields.Upper,

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "calc/distribution_tables.h"
 #include "graphs/canvas_picture.h"
 
 #include <QString>
 
-struct CalculatorState;
+// The x range of the density graph.
+inline constexpr double kDensityXMin = -4;
+inline constexpr double kDensityXMax = 4;
 
 // The texts the density graph reads from the main window's fields.
 struct DensityGraphFields {
@@ -14,11 +17,11 @@ struct DensityGraphFields {
     QString Probability;  // LabeledEdit8: P(L < X < U) in percent
 };
 
-// The picture of the density over -4..4 from state.tables.DensTable (built by
-// MakeProbs), with the area between L and U filled in teal and a dotted line
-// from the y axis to the peak. Writes state.XMin and state.XMax (-4 and 4) and
-// state.LowerLimit and state.UpperLimit (L raised to -4 if below it); the
-// picture keeps what it shows. A text that is not a number throws the
-// conversion error (EConvertError, FloatingPointOverflow) and no picture is
-// made; L and U are read before anything else, the probability last.
-CanvasPicture DrawDensityGraph(const DensityGraphFields& fields, CalculatorState& state);
+// The picture of the density over kDensityXMin..kDensityXMax from the tables'
+// DensTable (built by MakeProbs), with the area between the limits L and U
+// (parsed from the fields' texts by the caller)
+// filled in teal and a dotted line from the y axis to the peak; the picture
+// keeps what it shows. A probability text that is not a number throws the
+// conversion error (EConvertError, FloatingPointOverflow) and no picture is made.
+CanvasPicture DrawDensityGraph(const DensityGraphFields& fields, double lowerLimit, double upperLimit,
+                               const DistributionTables& tables);

@@ -316,7 +316,7 @@ void TForm1::Button4Click()
 void TForm1::MakeProbGraph()
 {
     const CumulativeGraphFields fields{Edit1->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text()};
-    Form4->Image1->setPicture(DrawCumulativeGraph(fields, state));
+    Form4->Image1->setPicture(DrawCumulativeGraph(fields, state.GraphFromT, state.tables));
 }
 
 void TForm1::Button7Click()
@@ -327,7 +327,14 @@ void TForm1::Button7Click()
 
 void TForm1::MakeIntervGraph()
 {
+    state.XMin = kDensityXMin;
+    state.XMax = kDensityXMax;
+    state.LowerLimit = StringToFloat(LabeledEdit7);
+    state.UpperLimit = StringToFloat(LabeledEdit9);
     const DensityGraphFields fields{Edit1->text(), LabeledEdit7->text(), LabeledEdit9->text(), LabeledEdit8->text()};
-    Form5->Image1->setPicture(DrawDensityGraph(fields, state));
+    Form5->Image1->setPicture(DrawDensityGraph(fields, state.LowerLimit, state.UpperLimit, state.tables));
+    // Only the x range is drawn: a lower limit below it counts from its left end.
+    state.LowerLimit = std::max(state.LowerLimit, state.XMin);
+    // Visible, and nothing else: a window already on the screen stays where it is.
     Form5->show();
 }

@@ -17,8 +17,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "calc/calculator_state.h"
 #include "calc/interval_probability.h"
+#include "ui/calculator_state.h"
 
 class FieldEdit;
 class QFrame;

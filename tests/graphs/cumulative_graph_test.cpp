@@ -1,4 +1,3 @@
-#include "calc/calculator_state.h"
 #include "calc/conversion_errors.h"
 #include "calc/distribution_tables.h"
 #include "calculator_settings.h"
@@ -26,15 +25,14 @@ CumulativeGraphFields StartUpFields()
 
 class CumulativeGraphTest : public testing::Test {
 protected:
-    CumulativeGraphTest() { state.tables = MakeProbs(10); }
+    CumulativeGraphTest() : tables(MakeProbs(10)) {}
 
     QImage Draw(const CumulativeGraphFields& fields, bool fromT = true)
     {
-        state.GraphFromT = fromT;
-        return RenderImage(DrawCumulativeGraph(fields, state), 1);
+        return RenderImage(DrawCumulativeGraph(fields, fromT, tables), 1);
     }
 
-    CalculatorState state;
+    DistributionTables tables;
 };
 
 bool ShowsWhiteText(const QImage& picture, int x, int y, const QString& text)
@@ -157,12 +155,12 @@ TEST_F(CumulativeGraphTest, ShowsTheDFAsTypedAndDrawsItLowered)
 {
     CumulativeGraphFields fields = StartUpFields();
     fields.DF = QStringLiteral("500");
-    state.tables = MakeProbs(300);  // the window lowers 500 to 300
+    tables = MakeProbs(300);  // the window lowers 500 to 300
     QImage at500 = Draw(fields);
     EXPECT_TRUE(ShowsWhiteText(at500, 30, 25, QStringLiteral("Degrees of freedom = 500")));
 
     fields.DF = QStringLiteral("300");
-    state.tables = MakeProbs(300);
+    tables = MakeProbs(300);
     QImage at300 = Draw(fields);
     const QRect header(30, 25, 200, 13);
     for (QImage* picture : {&at500, &at300}) {

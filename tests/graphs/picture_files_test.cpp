@@ -1,7 +1,6 @@
 // The pictures as files and on the clipboard: PNG, SVG and PDF, through the
 // picture view of a graph window and its save dialog.
 
-#include "calc/calculator_state.h"
 #include "calc/distribution_tables.h"
 #include "graphs/cumulative_graph.h"
 #include "graphs/density_graph.h"
@@ -28,18 +27,14 @@ namespace {
 
 CanvasPicture StartUpCumulative()
 {
-    CalculatorState state;
-    state.tables = MakeProbs(10);
-    state.GraphFromT = true;
     return DrawCumulativeGraph({.DF = "10", .TInput = "1.81", .PcResult = "95", .PcInput = "95", .TResult = "1.81"},
-                               state);
+                               true, MakeProbs(10));
 }
 
 CanvasPicture StartUpDensity()
 {
-    CalculatorState state;
-    state.tables = MakeProbs(10);
-    return DrawDensityGraph({.DF = "10", .Lower = "-1.81", .Upper = "1.81", .Probability = "90"}, state);
+    return DrawDensityGraph({.DF = "10", .Lower = "-1.81", .Upper = "1.81", .Probability = "90"}, -1.81, 1.81,
+                            MakeProbs(10));
 }
 
 // The contents of the SVG's text elements.
@@ -70,10 +65,10 @@ TEST(PictureNames, CarryTheFiguresDrawn)
 {
     EXPECT_EQ(StartUpCumulative().fileStem, "t-cumulative-df10-t1_81");
     EXPECT_EQ(StartUpDensity().fileStem, "t-density-df10-L-1_81-U1_81");
-    CalculatorState state;
-    state.tables = MakeProbs(10);
-    EXPECT_EQ(DrawDensityGraph({.DF = "10", .Lower = "-1,5", .Upper = "2e0", .Probability = "90"}, state).fileStem,
-              "t-density-df10-L-1_5-U2e0")
+    EXPECT_EQ(
+        DrawDensityGraph({.DF = "10", .Lower = "-1,5", .Upper = "2e0", .Probability = "90"}, -1.5, 2, MakeProbs(10))
+            .fileStem,
+        "t-density-df10-L-1_5-U2e0")
         << "a comma too";
 }
 

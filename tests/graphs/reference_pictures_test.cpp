@@ -2,8 +2,8 @@
 // reference_pictures/. A difference is written to GRAPH_PICTURES_DIR as the
 // picture drawn now and a difference picture (changed pixels red on grey).
 
-#include "calc/calculator_state.h"
 #include "calc/distribution_tables.h"
+#include "calc/number_parsing.h"
 #include "graphs/cumulative_graph.h"
 #include "graphs/density_graph.h"
 
@@ -33,13 +33,12 @@ void PrintTo(const ReferenceCase& reference, std::ostream* os)
 
 CanvasPicture Describe(const ReferenceCase& reference)
 {
-    CalculatorState state;
-    state.tables = MakeProbs(reference.DF);
-    if (const auto* cumulative = std::get_if<Cumulative>(&reference.graph)) {
-        state.GraphFromT = cumulative->fromT;
-        return DrawCumulativeGraph(cumulative->fields, state);
-    }
-    return DrawDensityGraph(std::get<DensityGraphFields>(reference.graph), state);
+    const DistributionTables tables = MakeProbs(reference.DF);
+    if (const auto* cumulative = std::get_if<Cumulative>(&reference.graph))
+        return DrawCumulativeGraph(cumulative->fields, cumulative->fromT, tables);
+    const auto& density = std::get<DensityGraphFields>(reference.graph);
+    return DrawDensityGraph(density, StringToFloat(density.Lower.toStdString()),
+                            StringToFloat(density.Upper.toStdString()), tables);
 }
 
 // Unchanged pixels in grey, changed ones in red.

@@ -2,7 +2,6 @@
 // the same layout in logical pixels, each 1x pixel on its 2x2 device pixels,
 // but the texts and the curves drawn finer than the 1x picture doubled.
 
-#include "calc/calculator_state.h"
 #include "calc/distribution_tables.h"
 #include "graphs/cumulative_graph.h"
 #include "graphs/density_graph.h"
@@ -22,14 +21,13 @@ namespace {
 
 class ScaledScreen : public testing::Test {
 protected:
-    ScaledScreen() { state.tables = MakeProbs(10); }
+    ScaledScreen() : tables(MakeProbs(10)) {}
 
     // The picture Form4 shows after "See graph" at start-up.
     QImage CumulativeShown()
     {
-        state.GraphFromT = true;
         shownCumulative = DrawCumulativeGraph(
-            {.DF = "10", .TInput = "1.81", .PcResult = "95", .PcInput = "95", .TResult = "1.81"}, state);
+            {.DF = "10", .TInput = "1.81", .PcResult = "95", .PcInput = "95", .TResult = "1.81"}, true, tables);
         form4.Image1->setPicture(shownCumulative);
         return Saved(form4.Image1->picture(), "cumulative-ratio-2.png");
     }
@@ -37,8 +35,8 @@ protected:
     // The picture Form5 shows after "See interval graph" at start-up.
     QImage DensityShown()
     {
-        form5.Image1->setPicture(
-            DrawDensityGraph({.DF = "10", .Lower = "-1.81", .Upper = "1.81", .Probability = "90"}, state));
+        form5.Image1->setPicture(DrawDensityGraph({.DF = "10", .Lower = "-1.81", .Upper = "1.81", .Probability = "90"},
+                                                  -1.81, 1.81, tables));
         return Saved(form5.Image1->picture(), "density-ratio-2.png");
     }
 
@@ -50,7 +48,7 @@ protected:
         return picture;
     }
 
-    CalculatorState state;
+    DistributionTables tables;
     CanvasPicture shownCumulative;
     TForm4 form4;
     TForm5 form5;

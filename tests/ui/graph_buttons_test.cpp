@@ -84,6 +84,40 @@ TEST_F(GraphButtons, SeeIntervalGraphOpensTheDensityWindowAndRepaintsItInPlace)
     EXPECT_NE(Form5->Image1->picture(), first);
 }
 
+// What drawing the density graph leaves: its x range, and the limits it read,
+// L raised to the left end of the range; a text it cannot read ends it there.
+TEST_F(GraphButtons, SeeIntervalGraphLeavesTheRangeAndTheLimits)
+{
+    const struct {
+        const char* lower;
+        const char* upper;
+        const char* probability;
+        double lowerLeft;
+        double upperLeft;
+        bool shown;
+    } rows[] = {
+        {"-5", "5", "90", -4, 5, true},          // U is not clamped
+        {"-1,5", "2.5", "90", -1.5, 2.5, true},  // either separator
+        {"abc", "1", "90", 7, 7, false},         // nothing read yet
+        {"-1", "abc", "90", -1, 7, false},
+        {"-5", "2", "abc", -5, 2, false},  // the probability is read last, before L is raised
+    };
+    for (const auto& row : rows) {
+        startWith('.');
+        form().LabeledEdit7->setText(row.lower);
+        form().LabeledEdit9->setText(row.upper);
+        form().LabeledEdit8->setText(row.probability);
+        form().Button7->setEnabled(true);
+        form().state.LowerLimit = form().state.UpperLimit = 7;
+        click(form().Button7);
+        EXPECT_EQ(Form5->isVisible(), row.shown) << row.lower << " " << row.upper << " " << row.probability;
+        EXPECT_EQ(form().state.XMin, -4.0);
+        EXPECT_EQ(form().state.XMax, 4.0);
+        EXPECT_EQ(form().state.LowerLimit, row.lowerLeft) << row.lower << " " << row.upper << " " << row.probability;
+        EXPECT_EQ(form().state.UpperLimit, row.upperLeft) << row.lower << " " << row.upper << " " << row.probability;
+    }
+}
+
 // The DF field shows the curve of DF 300 for any larger DF, as the tables do.
 TEST_F(GraphButtons, DFAbove300DrawsTheCurveOf300)
 {

@@ -2,10 +2,10 @@
 
 #include "calc/distribution_tables.h"
 
-// The calculator's whole state. One instance lives in the main window for the
-// life of the program; nothing of it is ever saved. Each command reads DF
-// afresh from the DF field, so DF here is only the value of the command under
-// way.
+// The calculator's whole state: what one handler of the main window leaves
+// for another. One instance lives in the main window for the life of the
+// program; nothing of it is ever saved. Each command reads DF afresh from the
+// DF field, so DF here is only the value of the command under way.
 struct CalculatorState {
     int DF = 0;          // degrees of freedom in use; 1..2000 (at most 300 where a command lowers it);
                          // written by FormCreate, Edit1Exit, every command and MakeProbs
