@@ -10,3 +10,9 @@ inline long double RoundHalfEven(long double value)
 {
     return std::rint(value);
 }
+
+// The same, for a value whose rounding fits an int (a pixel, a table element).
+inline int RoundHalfEvenToInt(long double value)
+{
+    return static_cast<int>(std::lrint(value));
+}

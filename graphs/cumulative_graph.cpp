@@ -2,6 +2,7 @@
 
 #include "calc/number_format.h"
 #include "calc/number_parsing.h"
+#include "calc/round_half_even.h"
 #include "graphs/canvas.h"
 #include "graphs/graph_axes.h"
 #include "graphs/graph_card.h"
@@ -12,8 +13,8 @@ namespace {
 // The x range comes from the grid: -3.992 and element 990 (3.92), both rounded.
 GraphAxes CumulativeAxes(const DistributionTables& tables)
 {
-    return GraphAxes{.XAxisMin = RoundHalfEven(tables.XTable[1]),
-                     .XAxisMax = RoundHalfEven(tables.XTable[990]),
+    return GraphAxes{.XAxisMin = RoundHalfEvenToInt(tables.XTable[1]),
+                     .XAxisMax = RoundHalfEvenToInt(tables.XTable[990]),
                      .YAxisMin = 0,
                      .YAxisMax = 1,
                      .XIntervals = 8,

@@ -2,6 +2,7 @@
 
 #include "calc/number_format.h"
 #include "calc/number_parsing.h"
+#include "calc/round_half_even.h"
 #include "graphs/canvas.h"
 #include "graphs/graph_axes.h"
 #include "graphs/graph_card.h"
@@ -36,7 +37,7 @@ long double AxisDensity(double tableValue)
 // The table element whose abscissa (0.008 i - 4) lies nearest to x.
 int ElementAt(double x)
 {
-    return std::clamp(500 + RoundHalfEven(x / 0.008L), 1, 999);
+    return std::clamp(500 + RoundHalfEvenToInt(x / 0.008L), 1, 999);
 }
 
 // The curve at x: the density of the element nearest to it.

@@ -1,6 +1,7 @@
 #include "graphs/graph_axes.h"
 
 #include "calc/number_format.h"
+#include "calc/round_half_even.h"
 #include "graphs/canvas.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ void DrawYTicks(Canvas& canvas, const GraphAxes& axes)
     const int top = kOriginY - axes.YAxisLength;
     for (int k = 0; k <= axes.YIntervals; ++k) {
         const long double share = static_cast<long double>(k) / axes.YIntervals;
-        const int y = RoundHalfEven(share * axes.YAxisLength + top);
+        const int y = RoundHalfEvenToInt(share * axes.YAxisLength + top);
         canvas.moveTo(kOriginX, y);
         canvas.lineTo(kOriginX - kTickLength, y);
 
@@ -57,7 +58,8 @@ void DrawYTicks(Canvas& canvas, const GraphAxes& axes)
         const QString label =
             Label(axes.YDecimals, (axes.YAxisMax - static_cast<long double>(fromTop)) / axes.YLabelDivisor);
         // Ends 6 pixels left of the axis, centred on its tick.
-        canvas.textOut(kOriginX - 6 - canvas.textWidth(label), y - RoundHalfEven(canvas.textHeight() * 0.5L), label);
+        canvas.textOut(kOriginX - 6 - canvas.textWidth(label), y - RoundHalfEvenToInt(canvas.textHeight() * 0.5L),
+                       label);
     }
 }
 
@@ -65,7 +67,7 @@ void DrawXTicks(Canvas& canvas, const GraphAxes& axes)
 {
     for (int k = 0; k <= axes.XIntervals; ++k) {
         const long double share = static_cast<long double>(k) / axes.XIntervals;
-        const int x = RoundHalfEven(share * axes.XAxisLength + kOriginX);
+        const int x = RoundHalfEvenToInt(share * axes.XAxisLength + kOriginX);
         canvas.moveTo(x, kOriginY);
         canvas.lineTo(x, kOriginY + kTickLength);
 
@@ -73,28 +75,21 @@ void DrawXTicks(Canvas& canvas, const GraphAxes& axes)
         const double value = static_cast<double>(
             axes.XAxisMin + static_cast<long double>((axes.XAxisMax - axes.XAxisMin) * k) / axes.XIntervals);
         // 8 pixels left of the tick, 8 below its end.
-        canvas.textOut(RoundHalfEven(share * axes.XAxisLength + kOriginX - 8), kOriginY + 12,
+        canvas.textOut(RoundHalfEvenToInt(share * axes.XAxisLength + kOriginX - 8), kOriginY + 12,
                        Label(axes.XDecimals, value));
     }
 }
 
 }  // namespace
 
-// Under the default rounding mode rint rounds halves to even, as nearbyint
-// does, without saving the floating-point environment on every call.
-int RoundHalfEven(long double value)
-{
-    return static_cast<int>(std::lrint(value));
-}
-
 int ColumnOf(const GraphAxes& axes, long double x)
 {
-    return kOriginX + RoundHalfEven(XOffset(axes, x));
+    return kOriginX + RoundHalfEvenToInt(XOffset(axes, x));
 }
 
 int RowOf(const GraphAxes& axes, long double y)
 {
-    return kOriginY - RoundHalfEven(YOffset(axes, y));
+    return kOriginY - RoundHalfEvenToInt(YOffset(axes, y));
 }
 
 CanvasPoint PointOf(const GraphAxes& axes, long double x, long double y)

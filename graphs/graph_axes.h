@@ -24,9 +24,6 @@ struct GraphAxes {
     int YLabelDivisor;  // y axis units per unit of the y labels
 };
 
-// Nearest integer, exact halves to the even one.
-int RoundHalfEven(long double value);
-
 // The pixel column of x and the pixel row of y. A value far off the picture
 // gets a pixel far off the picture, never one beyond the range of int.
 int ColumnOf(const GraphAxes& axes, long double x);
