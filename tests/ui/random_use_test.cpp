@@ -291,8 +291,15 @@ void RandomUse::act()
 }
 
 // A click on a window activates it first, as the window manager does.
+// On X, Qt activates a window that was just shown only once the server has
+// mapped it, and that late activation would take the focus from this one:
+// so every shown window is mapped first.
 void RandomUse::activate(QWidget* window)
 {
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown->isVisible() && !QTest::qWaitFor([shown] { return shown->testAttribute(Qt::WA_Mapped); }))
+            return report(shown->objectName() + " was not mapped");
+    }
     if (QApplication::activeWindow() == window)
         return;
     window->activateWindow();
@@ -354,10 +361,15 @@ void RandomUse::pressTabs(bool backwards)
     if (Chance(random, 85))
         activate(Form1);
     QWidget* window = QApplication::activeWindow() ? QApplication::activeWindow() : Form1;
+    // To the window's focus as one event: QTest's keystroke through the window
+    // lets the event loop run between Shift and Tab, and a late activation of
+    // another window there would have the key land in a window that no longer
+    // has the keyboard, which the X server never does.
+    QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
     if (backwards)
-        QTest::keyClick(window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
     else
-        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(focus, Qt::Key_Tab);
     note(QStringLiteral("%1 in %2").arg(backwards ? "Shift+Tab" : "Tab", window->objectName()));
 }
 
