@@ -159,9 +159,9 @@ void TForm1::Edit1Exit()
 {
     // The commands and the graphs read DF from this text: leave it a plain
     // whole number from 1 to 2000. Each write that changes it clears the results.
-    const long double whole = RoundHalfEven(StringToFloat(Edit1));
-    SetText(Edit1, WholeNumberText(static_cast<double>(whole)));
-    const int df = ClampDF(static_cast<double>(whole));
+    const double whole = static_cast<double>(RoundHalfEven(StringToFloat(Edit1)));
+    SetText(Edit1, WholeNumberText(whole));
+    const int df = ClampDF(whole);
     if (df != whole)
         SetText(Edit1, std::to_string(df));
     state.DF = df;
