@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "calc/distribution_tables.h"
 #include "calculator_fixture.h"
 #include "graphs/graph_window.h"
 #include "graphs/picture_view.h"
@@ -118,6 +119,35 @@ TEST_F(GraphButtons, SeeIntervalGraphLeavesTheRangeAndTheLimits)
     }
 }
 
+// The tables stay in the window between presses; every press of any graph
+// button rebuilds all three for the DF now in the field, so a picture never
+// draws from the tables of an earlier DF.
+TEST_F(GraphButtons, EveryPressRebuildsTheTablesForTheDFInTheField)
+{
+    const struct {
+        const char* df;
+        int tablesDF;
+        QPushButton* TForm1::*command;  // writes the result that enables the graph button
+        QPushButton* TForm1::*graph;
+    } presses[] = {
+        {"1", 1, &TForm1::Button1, &TForm1::Button3},
+        {"10", 10, &TForm1::Button5, &TForm1::Button7},
+        {"2", 2, &TForm1::Button2, &TForm1::Button4},
+        {"500", 300, &TForm1::Button1, &TForm1::Button3},
+    };
+    for (const auto& press : presses) {
+        Form1->activateWindow();
+        typeInto(form().Edit1, press.df);
+        click(form().*press.command);
+        click(form().*press.graph);
+        const DistributionTables expected = MakeProbs(press.tablesDF);
+        const DistributionTables& tables = form().state.tables;
+        EXPECT_TRUE(tables.XTable == expected.XTable) << "DF " << press.df;
+        EXPECT_TRUE(tables.ProbTable == expected.ProbTable) << "DF " << press.df;
+        EXPECT_TRUE(tables.DensTable == expected.DensTable) << "DF " << press.df;
+    }
+}
+
 // The DF field shows the curve of DF 300 for any larger DF, as the tables do.
 TEST_F(GraphButtons, DFAbove300DrawsTheCurveOf300)
 {
@@ -133,7 +163,7 @@ TEST_F(GraphButtons, DFAbove300DrawsTheCurveOf300)
     const QImage at500 = pictureFor("500");
     // The table builder leaves the DF it used and its last grid value, 3.996.
     EXPECT_EQ(form().state.DF, 300);
-    EXPECT_EQ(form().state.TValue, static_cast<double>(999 * 0.004L));
+    EXPECT_EQ(form().state.TValue, HalfGridT(kGridElements));
     // Only the header text differs: compare the plot below it.
     const QRect plot(60, 60, 400, 210);
     EXPECT_EQ(at300.copy(plot), at500.copy(plot));
