@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "calculator_settings.h"
+
 namespace {
 
 struct Outcome {
@@ -54,7 +56,7 @@ TEST(ProgramStart, VersionNeedsNoDisplay)
 {
     const Outcome outcome = RunProgram({"--version"}, EmptiedEnvironment({}));
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out, "ttest-calculator 1.0.0.0\n");
+    EXPECT_EQ(outcome.out, "ttest-calculator " + std::string(kCalculatorVersion) + "\n");
     EXPECT_EQ(outcome.err, "");
 }
 
