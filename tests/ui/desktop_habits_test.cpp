@@ -160,6 +160,88 @@ TEST_F(DesktopHabits, AHeldEnterKeyPressesTheButtonOnce)
     EXPECT_EQ(clicks.count(), 1);
 }
 
+// Return, keypad Enter and Space press a focused button, once per press; no
+// other key presses it, whatever else the key does (Tab and the arrows move
+// the focus on).
+struct KeyOnAButton {
+    QKeyCombination key;
+    int clicks;
+};
+
+const KeyOnAButton kKeysOnAButton[] = {
+    {Qt::Key_Return, 1},
+    {QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter), 1},
+    {Qt::Key_Space, 1},
+    {Qt::Key_Shift, 0},
+    {Qt::Key_Control, 0},
+    {Qt::Key_Alt, 0},
+    {Qt::Key_Meta, 0},
+    {Qt::Key_CapsLock, 0},
+    {Qt::Key_A, 0},
+    {QKeyCombination(Qt::ShiftModifier, Qt::Key_G), 0},
+    {QKeyCombination(Qt::ControlModifier, Qt::Key_A), 0},
+    {Qt::Key_0, 0},
+    {Qt::Key_5, 0},
+    {Qt::Key_Period, 0},
+    {Qt::Key_Comma, 0},
+    {Qt::Key_Minus, 0},
+    {Qt::Key_Tab, 0},
+    {QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab), 0},
+    {Qt::Key_Up, 0},
+    {Qt::Key_Down, 0},
+    {Qt::Key_Left, 0},
+    {Qt::Key_Right, 0},
+    {Qt::Key_Home, 0},
+    {Qt::Key_End, 0},
+    {Qt::Key_PageDown, 0},
+    {Qt::Key_Backspace, 0},
+    {Qt::Key_Delete, 0},
+    {Qt::Key_Insert, 0},
+    {Qt::Key_Escape, 0},
+    {Qt::Key_F1, 0},
+};
+
+struct FocusedButton {
+    const char* name;
+    bool inClosingWindow;
+};
+
+class KeysOnAFocusedButton : public CalculatorFixture, public testing::WithParamInterface<FocusedButton> {};
+
+TEST_P(KeysOnAFocusedButton, OnlyEnterAndSpacePressItOncePerPress)
+{
+    const FocusedButton& focused = GetParam();
+    if (focused.inClosingWindow)
+        Form1->close();
+    QWidget* window = focused.inClosingWindow ? static_cast<QWidget*>(Form2) : static_cast<QWidget*>(Form1);
+    auto* button = window->findChild<QPushButton*>(focused.name);
+    ASSERT_NE(button, nullptr);
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    // In the event loop, where a user's keys come: Finish ends it there.
+    QTimer::singleShot(0, [&] {
+        for (const KeyOnAButton& row : kKeysOnAButton) {
+            const std::string key = QKeySequence(row.key).toString().toStdString();
+            button->setFocus();
+            if (window->focusWidget() != button) {
+                ADD_FAILURE() << focused.name << " did not take the focus before " << key;
+                break;
+            }
+            clicks.clear();
+            QTest::keyClick(window->windowHandle(), row.key.key(), row.key.keyboardModifiers());
+            EXPECT_EQ(clicks.count(), row.clicks) << focused.name << ", " << key;
+        }
+        QCoreApplication::exit();
+    });
+    QApplication::exec();
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, KeysOnAFocusedButton,
+                         testing::Values(FocusedButton{"Button1", false}, FocusedButton{"Button2", false},
+                                         FocusedButton{"Button3", false}, FocusedButton{"Button4", false},
+                                         FocusedButton{"Button5", false}, FocusedButton{"Button7", false},
+                                         FocusedButton{"FinishButton", true}),
+                         [](const testing::TestParamInfo<FocusedButton>& button) { return button.param.name; });
+
 // No button is a default button: Enter in a field presses none, and a focused
 // button is drawn as any focused button.
 TEST_F(DesktopHabits, EnterInAFieldRunsNothing)
