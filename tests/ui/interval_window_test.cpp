@@ -102,8 +102,8 @@ TEST_F(Interval, RangeMessagesNameTheLimitChecked)
         startWith('.');
         typeInto(form().*field, limit);
         click(form().Button5);
-        EXPECT_EQ(boxes->texts(),
-                  QStringList{QStringLiteral("The value of %1 must be > -%2 and < +%2)").arg(name, limit)});
+        EXPECT_EQ(boxes->texts().join('\n').toStdString(),
+                  QStringLiteral("The value of %1 must be > -%2 and < +%2)").arg(name, limit).toStdString());
     }
 }
 

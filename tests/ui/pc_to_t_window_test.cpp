@@ -76,8 +76,8 @@ TEST_F(PcToT, ATargetBeyondTheGridNamesItsLastValue)
     form().Edit5->setText("99.99999");
     click(form().Button2);
     const std::string last = Format("%1.1f", SearchGridValue(kSearchPasses));
-    EXPECT_EQ(boxes->texts(), QStringList{QString::fromStdString("No t-value up to " + last + " reaches this Pc")});
-    EXPECT_EQ(form().Edit6->text(), "");
+    EXPECT_EQ(boxes->texts().join('\n').toStdString(), "No t-value up to " + last + " reaches this Pc");
+    EXPECT_EQ(form().Edit6->text(), "") << "emptied when Pc was set, and not written since";
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ TEST_F(StartUp, ControlsStandAtTheirDesignedPlaces)
 // The caption beside the DF field names the range that leaving the field enforces.
 TEST_F(StartUp, TheDFCaptionNamesTheDFRange)
 {
-    EXPECT_EQ(form().Label7->text(), QStringLiteral("(Min. %1, Max. %2)").arg(kMinDF).arg(kMaxDF));
+    EXPECT_EQ(form().Label7->text().toStdString(),
+              QStringLiteral("(Min. %1, Max. %2)").arg(kMinDF).arg(kMaxDF).toStdString());
 }
 
 TEST_F(StartUp, MemoKeepsItsThirteenLinesWithTheirBlanks)
