@@ -163,43 +163,35 @@ TEST_F(DesktopHabits, AHeldEnterKeyPressesTheButtonOnce)
 // Return, keypad Enter and Space press a focused button, once per press; no
 // other key presses it, whatever else the key does (Tab and the arrows move
 // the focus on).
-struct KeyOnAButton {
-    QKeyCombination key;
-    int clicks;
-};
-
-const KeyOnAButton kKeysOnAButton[] = {
-    {Qt::Key_Return, 1},
-    {QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter), 1},
-    {Qt::Key_Space, 1},
-    {Qt::Key_Shift, 0},
-    {Qt::Key_Control, 0},
-    {Qt::Key_Alt, 0},
-    {Qt::Key_Meta, 0},
-    {Qt::Key_CapsLock, 0},
-    {Qt::Key_A, 0},
-    {QKeyCombination(Qt::ShiftModifier, Qt::Key_G), 0},
-    {QKeyCombination(Qt::ControlModifier, Qt::Key_A), 0},
-    {Qt::Key_0, 0},
-    {Qt::Key_5, 0},
-    {Qt::Key_Period, 0},
-    {Qt::Key_Comma, 0},
-    {Qt::Key_Minus, 0},
-    {Qt::Key_Tab, 0},
-    {QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab), 0},
-    {Qt::Key_Up, 0},
-    {Qt::Key_Down, 0},
-    {Qt::Key_Left, 0},
-    {Qt::Key_Right, 0},
-    {Qt::Key_Home, 0},
-    {Qt::Key_End, 0},
-    {Qt::Key_PageDown, 0},
-    {Qt::Key_Backspace, 0},
-    {Qt::Key_Delete, 0},
-    {Qt::Key_Insert, 0},
-    {Qt::Key_Escape, 0},
-    {Qt::Key_F1, 0},
-};
+const QKeyCombination kPressingKeys[] = {Qt::Key_Return, QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter),
+                                         Qt::Key_Space};
+const QKeyCombination kOtherKeys[] = {Qt::Key_Shift,
+                                      Qt::Key_Control,
+                                      Qt::Key_Alt,
+                                      Qt::Key_Meta,
+                                      Qt::Key_CapsLock,
+                                      Qt::Key_A,
+                                      QKeyCombination(Qt::ShiftModifier, Qt::Key_G),
+                                      QKeyCombination(Qt::ControlModifier, Qt::Key_A),
+                                      Qt::Key_0,
+                                      Qt::Key_5,
+                                      Qt::Key_Period,
+                                      Qt::Key_Comma,
+                                      Qt::Key_Minus,
+                                      Qt::Key_Tab,
+                                      QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab),
+                                      Qt::Key_Up,
+                                      Qt::Key_Down,
+                                      Qt::Key_Left,
+                                      Qt::Key_Right,
+                                      Qt::Key_Home,
+                                      Qt::Key_End,
+                                      Qt::Key_PageDown,
+                                      Qt::Key_Backspace,
+                                      Qt::Key_Delete,
+                                      Qt::Key_Insert,
+                                      Qt::Key_Escape,
+                                      Qt::Key_F1};
 
 struct FocusedButton {
     const char* name;
@@ -217,19 +209,21 @@ TEST_P(KeysOnAFocusedButton, OnlyEnterAndSpacePressItOncePerPress)
     auto* button = window->findChild<QPushButton*>(focused.name);
     ASSERT_NE(button, nullptr);
     QSignalSpy clicks(button, &QPushButton::clicked);
+    const auto pressEach = [&](const auto& keys, int expected) {
+        for (const QKeyCombination key : keys) {
+            const std::string keyName = QKeySequence(key).toString().toStdString();
+            button->setFocus();
+            if (window->focusWidget() != button)
+                return ADD_FAILURE() << focused.name << " did not take the focus before " << keyName;
+            clicks.clear();
+            QTest::keyClick(window->windowHandle(), key.key(), key.keyboardModifiers());
+            EXPECT_EQ(clicks.count(), expected) << focused.name << ", " << keyName;
+        }
+    };
     // In the event loop, where a user's keys come: Finish ends it there.
     QTimer::singleShot(0, [&] {
-        for (const KeyOnAButton& row : kKeysOnAButton) {
-            const std::string key = QKeySequence(row.key).toString().toStdString();
-            button->setFocus();
-            if (window->focusWidget() != button) {
-                ADD_FAILURE() << focused.name << " did not take the focus before " << key;
-                break;
-            }
-            clicks.clear();
-            QTest::keyClick(window->windowHandle(), row.key.key(), row.key.keyboardModifiers());
-            EXPECT_EQ(clicks.count(), row.clicks) << focused.name << ", " << key;
-        }
+        pressEach(kPressingKeys, 1);
+        pressEach(kOtherKeys, 0);
         QCoreApplication::exit();
     });
     QApplication::exec();
