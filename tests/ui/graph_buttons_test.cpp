@@ -163,7 +163,7 @@ TEST_F(GraphButtons, DFAbove300DrawsTheCurveOf300)
     const QImage at500 = pictureFor("500");
     // The table builder leaves the DF it used and its last grid value, 3.996.
     EXPECT_EQ(form().state.DF, 300);
-    EXPECT_EQ(form().state.TValue, HalfGridT(kGridElements));
+    EXPECT_EQ(form().state.TValue, static_cast<double>(999 * 0.004L));
     // Only the header text differs: compare the plot below it.
     const QRect plot(60, 60, 400, 210);
     EXPECT_EQ(at300.copy(plot), at500.copy(plot));
