@@ -5,7 +5,7 @@
 #include "calc/distribution_tables.h"
 #include "graphs/cumulative_graph.h"
 #include "graphs/density_graph.h"
-#include "tests/support/literal_reference.h"
+#include "testsupport/literal_reference.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 #include "graphs/canvas.h"
 #include "graphs/cumulative_graph.h"
 #include "graphs/graph_colours.h"
-#include "tests/calc/scoped_decimal_separator.h"
 #include "tests/graphs/picture_probe.h"
+#include "testsupport/scoped_decimal_separator.h"
 
 #include <gtest/gtest.h>
 
