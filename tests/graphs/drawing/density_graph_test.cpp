@@ -2,9 +2,9 @@
 #include "calc/distribution_tables.h"
 #include "calc/number_parsing.h"
 #include "calculator_settings.h"
-#include "graphs/density_graph.h"
-#include "graphs/graph_colours.h"
-#include "tests/graphs/picture_probe.h"
+#include "graphs/drawing/density_graph.h"
+#include "graphs/drawing/graph_colours.h"
+#include "tests/graphs/drawing/picture_probe.h"
 #include "testsupport/student_t_density.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 
 #include "calc/distribution_tables.h"
 #include "calc/number_parsing.h"
-#include "graphs/cumulative_graph.h"
-#include "graphs/density_graph.h"
+#include "graphs/drawing/cumulative_graph.h"
+#include "graphs/drawing/density_graph.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
