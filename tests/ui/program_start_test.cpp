@@ -3,8 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <fcntl.h>
@@ -15,43 +13,17 @@
 #include <unistd.h>
 #include <vector>
 
+#include "program_process.h"
 #include "ui/display_check.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// PATH only, plus what the case adds.
-QProcessEnvironment EmptiedEnvironment(const QStringList& assignments)
-{
-    QProcessEnvironment environment;
-    environment.insert("PATH", qEnvironmentVariable("PATH"));
-    for (const QString& assignment : assignments)
-        environment.insert(assignment.section('=', 0, 0), assignment.section('=', 1));
-    return environment;
-}
-
 Outcome RunProgram(const QStringList& arguments, const QProcessEnvironment& environment)
 {
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(CALCULATOR_PROGRAM, arguments);
-    if (!program.waitForFinished(30000)) {
-        ADD_FAILURE() << "the program did not end";
-        return {};
-    }
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program crashed";
-    return {program.exitCode(), program.readAllStandardOutput().toStdString(),
-            program.readAllStandardError().toStdString()};
+    return RunToTheEnd(CALCULATOR_PROGRAM, arguments, environment);
 }
 
 constexpr const char* kUsageStart = "Usage: ttest-calculator [QT-OPTION...]\n";
-
-}  // namespace
 
 TEST(ProgramStart, VersionNeedsNoDisplay)
 {
@@ -70,24 +42,59 @@ TEST(ProgramStart, HelpNeedsNoDisplay)
     EXPECT_EQ(outcome.err, "");
 }
 
-TEST(ProgramStart, UnknownArgumentGivesTheUsageOnStandardErrorAndStatusTwo)
+struct UnknownArgumentCase {
+    const char* name;
+    QStringList arguments;
+    QStringList environment;
+    const char* unknown;
+};
+
+void PrintTo(const UnknownArgumentCase& row, std::ostream* out)
 {
-    const Outcome outcome =
-        RunProgram({"-style", "fusion", "--bogus"}, EmptiedEnvironment({"QT_QPA_PLATFORM=offscreen"}));
+    *out << row.name;
+}
+
+class UnknownArgument : public testing::TestWithParam<UnknownArgumentCase> {};
+
+TEST_P(UnknownArgument, GivesTheUsageOnStandardErrorAndStatusTwo)
+{
+    const UnknownArgumentCase& row = GetParam();
+    const Outcome outcome = RunProgram(row.arguments, EmptiedEnvironment(row.environment));
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(outcome.out, "");
     // Qt may have a word of its own on standard error before ours.
-    EXPECT_NE(outcome.err.find("ttest-calculator: unknown argument '--bogus'\n" + std::string(kUsageStart)),
+    EXPECT_NE(outcome.err.find("ttest-calculator: unknown argument '" + std::string(row.unknown) + "'\n" +
+                               std::string(kUsageStart)),
               std::string::npos)
         << outcome.err;
+    EXPECT_EQ(outcome.err.find("graphical display"), std::string::npos) << outcome.err;
 }
 
+// Without a display the command line is read first; on a platform, what Qt
+// did not take is refused after QApplication has taken its options out (the
+// X platform's own, among them -title, stay on every other platform).
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, UnknownArgument,
+    testing::Values(
+        UnknownArgumentCase{"WithoutAnyDisplay", {"--bogus"}, {}, "--bogus"},
+        UnknownArgumentCase{"AfterQtOptionsWithoutAnyDisplay",
+                            {"-style", "fusion", "-display", ":4711", "-reverse", "--bogus", "-widgetcount"},
+                            {},
+                            "--bogus"},
+        UnknownArgumentCase{"QtOptionWithoutItsValue", {"-reverse", "-style"}, {}, "-style"},
+        UnknownArgumentCase{"OnAPlatform", {"-style", "fusion", "--bogus"}, {"QT_QPA_PLATFORM=offscreen"}, "--bogus"},
+        UnknownArgumentCase{
+            "XOptionOnAnotherPlatform", {"-title", "calculator"}, {"QT_QPA_PLATFORM=offscreen"}, "-title"}),
+    [](const testing::TestParamInfo<UnknownArgumentCase>& row) { return std::string(row.param.name); });
+
 // Qt takes its own options out before the program looks at what is left: the
-// program runs and is closed by the driver as usual.
+// program runs and is closed by the driver as usual. Among them are those that
+// Qt's help does not name (-style, -testability, QApplication's own).
 TEST(ProgramStart, QtOptionsStillWork)
 {
     const Outcome outcome = RunProgram(
-        {"-style", "fusion", "-platform", "offscreen"},
+        {"-style", "fusion", "-platform", "offscreen", "-stylesheet", "/dev/null", "-widgetcount", "-testability",
+         "-qdevel", "-qdebug"},
         EmptiedEnvironment({"QT_PLUGIN_PATH=" DRIVER_PLUGIN_PATH, "QT_QPA_GENERIC_PLUGINS=calculatordriver"}));
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out, "main window shown\nclosing window shown, main window still open\n");
@@ -248,3 +255,5 @@ INSTANTIATE_TEST_SUITE_P(
                       Socket::kNone,
                       "DISPLAY is not set; WAYLAND_DISPLAY=wayland-9 but XDG_RUNTIME_DIR is not set"}),
     [](const testing::TestParamInfo<NoDisplayCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
