@@ -28,7 +28,7 @@
 #include "calculator_fixture.h"
 #include "graphs/graph_window.h"
 #include "random_field_text.h"
-#include "tests/support/literal_reference.h"
+#include "testsupport/literal_reference.h"
 #include "ui/closing_window.h"
 #include "ui/field_text.h"
 #include "ui/startup.h"
