@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 ModalWatch::ModalWatch()
@@ -29,7 +30,8 @@ void ModalWatch::respondTo(const QPointer<QDialog>& dialog)
 {
     if (!dialog || !dialog->isVisible())
         return;
-    const auto answered = std::find_if(answers.begin(), answers.end(), [&](const auto& answer) { return answer(dialog); });
+    const auto answered =
+        std::find_if(answers.begin(), answers.end(), [&](const auto& answer) { return answer(dialog); });
     if (!dialog || !dialog->isVisible())
         return;
     // A message box's text says more than its title.
