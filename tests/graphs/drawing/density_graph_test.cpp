@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 
     namespace
@@ -38,11 +39,11 @@
         DensityGraphTest() : tables(MakeProbs(10)) {}
 
         // With the limits read from their texts, as the window reads them.
-        QImage Draw(const DensityGraphFields& fields)
+        QImage Draw(const DensityGraphFields& fields, int ratio = 1)
         {
             return RenderImage(DrawDensityGraph(fields, StringToFloat(fields.Lower.toStdString()),
                                                 StringToFloat(fields.Upper.toStdString()), tables),
-                               1);
+                               ratio);
         }
 
         DistributionTables tables;
@@ -128,6 +129,42 @@
             Area{"-1.82", "1.81", std::pair{169, 330}, "the slice starting at L (-1.82, column 168) is left out"},
             Area{"0", "1", std::pair{250, 294}, "0 to 1: slices 0.01 .. 0.99"},
             Area{"1", "1", std::nullopt, "U equal to L"}, Area{"1", "-1", std::nullopt, "U below L"}));
+
+    // A slice is 0.45 pixels wide, so many slices paint no column at all. In these
+    // rows the slices at each end of the area do: a fill that begins or ends one
+    // slice early or late moves an edge by a column at 1x, two device pixels at
+    // ratio 2.
+    struct AreaEnds {
+        const char* name;
+        const char* lower;
+        const char* upper;
+        int firstColumn;  // of the 1x picture
+        int lastColumn;
+        const char* what;
+    };
+
+    class AreaEndsTest : public DensityGraphTest, public testing::WithParamInterface<std::tuple<AreaEnds, int>> {};
+
+    TEST_P(AreaEndsTest, EdgesLieInTheColumnsOfTheEndSlices)
+    {
+        const auto& [ends, ratio] = GetParam();
+        const QRect teal = BoundsOf(Draw(WithLimits(ends.lower, ends.upper), ratio), kTeal);
+        EXPECT_EQ(teal.left(), ratio * ends.firstColumn) << ends.what << ", ratio " << ratio;
+        EXPECT_EQ(teal.right(), ratio * (ends.lastColumn + 1) - 1) << ends.what << ", ratio " << ratio;
+    }
+
+    INSTANTIATE_TEST_SUITE_P(
+        Limits, AreaEndsTest,
+        testing::Combine(testing::Values(AreaEnds{"EndSlicesPaint", "-1.80", "1.82", 169, 331,
+                                                  "the first and the last filled slice (-1.79, 1.81) each paint a "
+                                                  "column of their own"},
+                                         AreaEnds{"SlicesAtTheLimitsWouldPaint", "-1.55", "1.56", 181, 319,
+                                                  "the slices starting at L and at U, which would paint columns 180 "
+                                                  "and 320, are left out"}),
+                         testing::Values(1, 2)),
+        [](const testing::TestParamInfo<std::tuple<AreaEnds, int>>& row) {
+            return std::string(std::get<0>(row.param).name) + "AtRatio" + std::to_string(std::get<1>(row.param));
+        });
 
     // The curve shows the density at the x where it is drawn.
     TEST_F(DensityGraphTest, CurveShowsTheDensityAtItsX)
