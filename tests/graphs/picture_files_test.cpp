@@ -10,14 +10,18 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include "box_watcher.h"
 
 namespace {
 
@@ -37,52 +41,46 @@ protected:
         qputenv("XDG_CONFIG_HOME", savedConfigHome);
     }
 
-    // Runs `answer` on the modal window of type W once it shows, polling with
-    // `poll`, which ends the watch when it goes.
-    template <class W, class Answer> static void WhenShown(QTimer& poll, Answer answer)
-    {
-        QObject::connect(&poll, &QTimer::timeout, [&poll, answer] {
-            if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
-                poll.stop();
-                answer(window);
-            }
-        });
-        poll.start(10);
-    }
-
-    // "Save picture as...": what the dialog offered, then `name` typed in it
-    // under `filter`, and the text of a message box if one followed.
+    // "Save picture as...": what the dialog offered, then, as a user does,
+    // the file type chosen when `filter` is given, `name` typed and Save
+    // pressed; the texts of the message boxes that followed.
     struct Offer {
         QString folder;
         QString name;
         QString defaultSuffix;
-        QString message;
+        QStringList messages;
     };
     Offer save(const QString& name, const QString& filter = {})
     {
         Offer offer;
-        QTimer dialogWatch;
-        QTimer messageWatch;
-        WhenShown<QMessageBox>(messageWatch, [&](QMessageBox* box) {
-            offer.message = box->text();
-            box->accept();
-        });
-        WhenShown<QFileDialog>(dialogWatch, [&](QFileDialog* dialog) {
+        BoxWatcher watch;
+        watch.answer<QFileDialog>([&](QFileDialog* dialog) {
+            // The dialog's name field follows the typing only while it has the focus.
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog)) << "the save dialog never became active";
+            auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_TRUE(nameField && nameField->hasFocus()) << "the focus is not in the name field";
             offer.folder = dialog->directory().absolutePath();
-            offer.name = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            offer.name = nameField->text();
             offer.defaultSuffix = dialog->defaultSuffix();
-            if (!filter.isEmpty()) {
-                // As a user picks it: the file type box's activation signals.
-                auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
-                types->setCurrentIndex(types->findText(filter));
-                emit types->activated(types->currentIndex());
-                emit types->textActivated(types->currentText());
-            }
-            dialog->selectFile(name);
-            static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, which checks the name
+            if (!filter.isEmpty())
+                ChooseFileType(dialog, filter);
+            QTest::keyClick(nameField, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(nameField, name);
+            dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->click();
         });
         saveAction()->trigger();
+        offer.messages = watch.texts();
         return offer;
+    }
+
+    // With the arrow keys in the file type box, which activates each type it passes.
+    static void ChooseFileType(QFileDialog* dialog, const QString& filter)
+    {
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        const int wanted = types->findText(filter);
+        for (int step = 0; step < types->count() && types->currentIndex() != wanted; ++step)
+            QTest::keyClick(types, wanted > types->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(types->currentText(), filter) << "the file type could not be chosen";
     }
 
     QAction* saveAction() const { return form.Image1->actions().at(0); }
@@ -99,7 +97,7 @@ TEST_F(SavingPictures, DialogOffersTheFiguresOfTheDrawingInTheHomeFolder)
     EXPECT_EQ(offer.folder, home.path()) << "no Pictures folder: home";
     EXPECT_EQ(offer.name, "t-cumulative-df10-t1_81.png");
     EXPECT_EQ(offer.defaultSuffix, "png");
-    EXPECT_EQ(offer.message, "");
+    EXPECT_EQ(offer.messages, QStringList{});
     const QImage saved(home.filePath("first.png"));
     EXPECT_EQ(saved.size(), QSize(481, 321)) << "the suffix added inside the dialog";
     EXPECT_EQ(saved.dotsPerMeterX(), 3780) << "96 dpi";
@@ -138,7 +136,7 @@ TEST_F(SavingPictures, UnwritablePathGivesAMessageAndLeavesNothing)
         << "nothing left behind";
     EXPECT_EQ(blocker.size(), 0);
 
-    EXPECT_EQ(save(path).message, "The picture could not be saved as " + path + ":\n" + error);
+    EXPECT_EQ(save(path).messages, QStringList{"The picture could not be saved as " + path + ":\n" + error});
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 

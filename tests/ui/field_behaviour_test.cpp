@@ -74,6 +74,13 @@ struct UnreadableRow {
     const char* message;
 };
 
+// After the box, the window is active again once the window system has said
+// so: on X that takes a round trip through the server.
+bool FocusComesBackTo(const QWidget* field)
+{
+    return QTest::qWaitFor([field] { return QApplication::focusWidget() == field; });
+}
+
 std::map<QString, QString> FieldTexts(const TForm1& form)
 {
     std::map<QString, QString> texts;
@@ -101,11 +108,10 @@ TEST_P(UnreadableFieldLeft, ShowsOneErrorBoxAndChangesNothing)
         click(row.clickedInto(form()));
     else
         pressTab();
-    QTest::qWait(20);
 
     ASSERT_EQ(boxes->texts(), QStringList{row.message});
     EXPECT_EQ(boxes->boxes()[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_TRUE(FocusComesBackTo(field)) << "the focus did not come back to " << field->objectName().toStdString();
     EXPECT_EQ(FieldTexts(form()), before);
     EXPECT_EQ(form().state.DF, 10);
     EXPECT_TRUE(Form4->isVisible());
@@ -131,10 +137,9 @@ TEST_F(Fields, ClickingACommandAfterABadDFShowsOneBoxAndRunsNothing)
         QPushButton* command = form().*button;
         typeInto(form().Edit1, "abc");
         click(command);
-        QTest::qWait(20);
         EXPECT_EQ(boxes->texts(), QStringList{"'abc' is not a valid floating point value."})
             << command->objectName().toStdString();
-        EXPECT_EQ(QApplication::focusWidget(), form().Edit1);
+        EXPECT_TRUE(FocusComesBackTo(form().Edit1)) << "the focus did not come back to the DF field";
         EXPECT_FALSE(command->isDown());
         // A later click on the same button works as usual (and meets the bad DF).
         click(command);

@@ -79,6 +79,7 @@ TEST_P(RefusedInterval, ShowsTheFirstFailedCheckAndEmptiesItsFields)
     click(form().Button5);
 
     EXPECT_EQ(boxes->texts(), QStringList{row.message});
+    ASSERT_EQ(boxes->boxes().size(), 1u);
     EXPECT_EQ(boxes->boxes()[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(form().LabeledEdit7->text(), row.lowerAfter);
     EXPECT_EQ(form().LabeledEdit9->text(), row.upperAfter);

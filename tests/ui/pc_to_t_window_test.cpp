@@ -59,6 +59,7 @@ TEST_P(PcOutOfRange, IsRefusedAndTheResultStaysAsItWas)
     click(form().Button2);
     EXPECT_EQ(boxes->texts(), QStringList{"The value of Pc must be > 0 and < 100"});
     EXPECT_EQ(form().state.TValue, -7.25);
+    ASSERT_EQ(boxes->boxes().size(), 1u);
     EXPECT_EQ(boxes->boxes()[0].title, "Student's t-test calculator");
     EXPECT_EQ(form().Edit6->text(), "") << "emptied when Pc was edited, and not written since";
     EXPECT_FALSE(form().Button4->isEnabled());

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QMessageBox>
-#include <QObject>
 #include <QString>
-#include <QTimer>
+#include <QStringList>
 #include <vector>
 
-// Answers every message box that opens while it lives, as a user would with
-// OK, and remembers what each one said.
-class BoxWatcher : public QObject {
+#include "modal_watch.h"
+
+// Answers every message box that opens while it lives, as a user would, by
+// pressing its OK button, and remembers what each one said. Further answers
+// for other dialogs may be added.
+class BoxWatcher : public ModalWatch {
 public:
     struct Box {
         QString title;
@@ -23,8 +25,5 @@ public:
     QStringList texts() const;
 
 private:
-    void answerOpenBox();
-
-    QTimer poll;
     std::vector<Box> seen;
 };
