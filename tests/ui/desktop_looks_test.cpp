@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
@@ -176,13 +177,11 @@ Rendered Measure(const QImage& window, const QWidget* control)
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             ++counts[window.pixel(x, y)];
-    QRgb commonest = counts.constBegin().key();
-    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
-        if (it.value() > counts[commonest])
-            commonest = it.key();
+    const QRgb commonest = *std::max_element(counts.keyBegin(), counts.keyEnd(),
+                                             [&](QRgb a, QRgb b) { return counts.value(a) < counts.value(b); });
     double contrast = 1;
-    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
-        contrast = std::max(contrast, ContrastRatio(QColor(it.key()), QColor(commonest)));
+    for (auto colour = counts.keyBegin(); colour != counts.keyEnd(); ++colour)
+        contrast = std::max(contrast, ContrastRatio(QColor(*colour), QColor(commonest)));
     return {QColor(commonest), contrast};
 }
 
@@ -207,35 +206,25 @@ struct Design {
     QRect geometry;
 };
 
-std::map<const QWidget*, Design> DesignOf(const std::vector<QWidget*>& windows)
-{
-    std::map<const QWidget*, Design> design;
-    for (const QWidget* window : windows)
-        for (const QWidget* control : window->findChildren<QWidget*>())
-            design[control] = {control->font(), control->geometry()};
-    return design;
-}
-
 TEST_P(DesktopLooks, EveryTextStaysReadableAndWholeInTheDesignedFontAndLayout)
 {
-    // Both pictures as drawn on the desktop's look, then the T result back.
+    Form2->show();
     click(form().Button3);
     click(form().Button7);
-    const QImage cumulative = Form4->Image1->picture();
-    const QImage density = Form5->Image1->picture();
-    click(form().Button2);
-    Form2->show();
-    const std::vector<QWidget*> windows{&form(), Form2, Form4, Form5};
-    const std::map<const QWidget*, Design> design = DesignOf(windows);
+    click(form().Button2);  // the T result back, which the graph emptied
+    const std::map<QWidget*, size_t> textControls{{&form(), 25}, {Form2, 2}, {Form4, 0}, {Form5, 0}};
+    std::map<const QWidget*, Design> design;
+    for (const auto& [window, count] : textControls)
+        for (const QWidget* control : window->findChildren<QWidget*>())
+            design[control] = {control->font(), control->geometry()};
 
     ASSERT_NO_FATAL_FAILURE(ExpectTheNamedThemeLoaded());
     applyLook();
 
-    const std::map<const QWidget*, size_t> textControls{{&form(), 25}, {Form2, 2}, {Form4, 0}, {Form5, 0}};
-    for (QWidget* window : windows) {
+    for (const auto& [window, count] : textControls) {
         const QImage rendered = window->grab().toImage();
         const std::vector<QWidget*> controls = TextControls(window);
-        EXPECT_EQ(controls.size(), textControls.at(window)) << NameOf(window);
+        EXPECT_EQ(controls.size(), count) << NameOf(window);
         for (const QWidget* control : controls) {
             SCOPED_TRACE(NameOf(window) + " " + NameOf(control));
             ExpectDesignedFont(control);
@@ -245,16 +234,28 @@ TEST_P(DesktopLooks, EveryTextStaysReadableAndWholeInTheDesignedFontAndLayout)
             EXPECT_GE(Measure(rendered, control).textContrast, kReadableTextContrast);
         }
     }
+}
 
-    const QImage main = form().grab().toImage();
+TEST_P(DesktopLooks, ResultFieldsStandApartFromInputFields)
+{
+    applyLook();
+    const QImage rendered = form().grab().toImage();
     const std::pair<QLineEdit*, QLineEdit*> inputAndResult[] = {
         {form().Edit3, form().Edit4}, {form().Edit5, form().Edit6}, {form().LabeledEdit7, form().LabeledEdit8}};
     for (const auto& [input, result] : inputAndResult) {
-        EXPECT_GE(ContrastRatio(Measure(main, input).background, Measure(main, result).background),
+        EXPECT_GE(ContrastRatio(Measure(rendered, input).background, Measure(rendered, result).background),
                   kDistinctFieldContrast)
             << NameOf(result) << " looks like " << NameOf(input);
     }
+}
 
+TEST_P(DesktopLooks, TheGraphsDrawTheSamePictures)
+{
+    click(form().Button3);
+    click(form().Button7);
+    const QImage cumulative = Form4->Image1->picture();
+    const QImage density = Form5->Image1->picture();
+    applyLook();
     click(form().Button3);
     click(form().Button7);
     EXPECT_EQ(Form4->Image1->picture(), cumulative);
