@@ -1,6 +1,6 @@
 #include "calc/pc_to_t.h"
 #include "calc/search_grid.h"
-#include "tests/support/literal_reference.h"
+#include "testsupport/literal_reference.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 // the program's series beside the literal one, and at ratio 2 beside 1.
 
 #include "calc/distribution_tables.h"
-#include "graphs/cumulative_graph.h"
-#include "graphs/density_graph.h"
-#include "tests/support/literal_reference.h"
+#include "graphs/drawing/cumulative_graph.h"
+#include "graphs/drawing/density_graph.h"
+#include "testsupport/literal_reference.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -24,7 +24,7 @@
 #include "calc/number_format.h"
 #include "calc/number_parsing.h"
 #include "fuzz/fuzz_check.h"
-#include "tests/calc/scoped_decimal_separator.h"
+#include "testsupport/scoped_decimal_separator.h"
 
 namespace {
 

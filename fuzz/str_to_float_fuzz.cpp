@@ -12,8 +12,8 @@
 #include "calc/number_parsing.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/number_notation.h"
-#include "tests/calc/conversion_outcome.h"
-#include "tests/calc/scoped_decimal_separator.h"
+#include "testsupport/conversion_outcome.h"
+#include "testsupport/scoped_decimal_separator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -15,8 +15,8 @@
 #include "calc/decimal_separator.h"
 #include "calc/number_parsing.h"
 #include "fuzz/fuzz_check.h"
-#include "tests/calc/conversion_outcome.h"
-#include "tests/calc/scoped_decimal_separator.h"
+#include "testsupport/conversion_outcome.h"
+#include "testsupport/scoped_decimal_separator.h"
 
 namespace {
 

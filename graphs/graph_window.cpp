@@ -4,7 +4,7 @@
 
 #include "desktop/designed_font.h"
 #include "desktop/window_geometry.h"
-#include "graphs/graph_card.h"
+#include "graphs/drawing/graph_card.h"
 #include "graphs/picture_view.h"
 
 GraphWindow::GraphWindow(const Design& design) : Image1(new PictureView(this))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphs/canvas_picture.h"
+#include "graphs/drawing/canvas_picture.h"
 
 #include <QImage>
 #include <QString>

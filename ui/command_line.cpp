@@ -1,6 +1,5 @@
 #include "ui/command_line.h"
 
-#include <QString>
 #include <cstdio>
 #include <string_view>
 
@@ -42,9 +41,10 @@ std::optional<int> AnswerInformationRequest(int argc, const char* const argv[])
     return std::nullopt;
 }
 
-int RejectArgument(const QString& argument)
+int RejectArgument(std::string_view argument)
 {
-    std::fprintf(stderr, "ttest-calculator: unknown argument '%s'\n", qPrintable(argument));
+    std::fprintf(stderr, "ttest-calculator: unknown argument '%.*s'\n", static_cast<int>(argument.size()),
+                 argument.data());
     std::fputs(kUsage, stderr);
     return 2;
 }

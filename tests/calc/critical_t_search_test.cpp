@@ -3,7 +3,7 @@
 #include "calc/pc_to_t.h"
 #include "calc/search_grid.h"
 #include "calc/two_sided_probability.h"
-#include "tests/support/literal_reference.h"
+#include "testsupport/literal_reference.h"
 
 #include <gtest/gtest.h>
 

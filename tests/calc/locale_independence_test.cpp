@@ -6,7 +6,7 @@
 #include "calc/conversion_errors.h"
 #include "calc/number_format.h"
 #include "calc/number_parsing.h"
-#include "tests/calc/scoped_decimal_separator.h"
+#include "testsupport/scoped_decimal_separator.h"
 
 namespace {
 

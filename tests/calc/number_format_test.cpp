@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/calc/scoped_decimal_separator.h"
+#include "testsupport/scoped_decimal_separator.h"
 
 namespace {
 

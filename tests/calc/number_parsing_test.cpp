@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "tests/calc/conversion_outcome.h"
-#include "tests/calc/scoped_decimal_separator.h"
+#include "testsupport/conversion_outcome.h"
+#include "testsupport/scoped_decimal_separator.h"
 
 namespace {
 

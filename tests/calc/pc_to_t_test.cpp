@@ -1,7 +1,7 @@
 #include "calc/pc_to_t.h"
 
 #include "calc/search_grid.h"
-#include "tests/support/literal_reference.h"
+#include "testsupport/literal_reference.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "calc/two_sided_probability.h"
-#include "tests/support/literal_reference.h"
+#include "testsupport/literal_reference.h"
 
 #include <gtest/gtest.h>
 

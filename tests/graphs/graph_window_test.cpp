@@ -1,5 +1,5 @@
-#include "graphs/canvas.h"
-#include "graphs/canvas_picture.h"
+#include "graphs/drawing/canvas.h"
+#include "graphs/drawing/canvas_picture.h"
 #include "graphs/graph_window.h"
 #include "graphs/picture_view.h"
 

@@ -3,12 +3,12 @@
 // but the texts and the curves drawn finer than the 1x picture doubled.
 
 #include "calc/distribution_tables.h"
-#include "graphs/cumulative_graph.h"
-#include "graphs/density_graph.h"
-#include "graphs/graph_colours.h"
+#include "graphs/drawing/cumulative_graph.h"
+#include "graphs/drawing/density_graph.h"
+#include "graphs/drawing/graph_colours.h"
 #include "graphs/graph_window.h"
 #include "graphs/picture_view.h"
-#include "tests/graphs/picture_probe.h"
+#include "tests/graphs/drawing/picture_probe.h"
 
 #include <QDir>
 #include <QGuiApplication>

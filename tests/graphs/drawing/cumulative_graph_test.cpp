@@ -1,11 +1,11 @@
 #include "calc/conversion_errors.h"
 #include "calc/distribution_tables.h"
 #include "calculator_settings.h"
-#include "graphs/canvas.h"
-#include "graphs/cumulative_graph.h"
-#include "graphs/graph_colours.h"
-#include "tests/calc/scoped_decimal_separator.h"
-#include "tests/graphs/picture_probe.h"
+#include "graphs/drawing/canvas.h"
+#include "graphs/drawing/cumulative_graph.h"
+#include "graphs/drawing/graph_colours.h"
+#include "tests/graphs/drawing/picture_probe.h"
+#include "testsupport/scoped_decimal_separator.h"
 
 #include <gtest/gtest.h>
 

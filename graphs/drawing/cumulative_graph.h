@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/distribution_tables.h"
-#include "graphs/canvas_picture.h"
+#include "graphs/drawing/canvas_picture.h"
 
 #include <QString>
 

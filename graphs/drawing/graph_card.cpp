@@ -1,8 +1,8 @@
-#include "graphs/graph_card.h"
+#include "graphs/drawing/graph_card.h"
 
 #include "calculator_settings.h"
-#include "graphs/canvas.h"
-#include "graphs/graph_colours.h"
+#include "graphs/drawing/canvas.h"
+#include "graphs/drawing/graph_colours.h"
 
 void DrawCard(Canvas& canvas, const QString& title, const QString& footerLead)
 {

@@ -1,6 +1,6 @@
-#include "graphs/canvas_picture.h"
+#include "graphs/drawing/canvas_picture.h"
 
-#include "graphs/canvas.h"
+#include "graphs/drawing/canvas.h"
 
 #include <QBuffer>
 #include <QPageLayout>

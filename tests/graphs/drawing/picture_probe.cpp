@@ -1,6 +1,6 @@
-#include "tests/graphs/picture_probe.h"
+#include "tests/graphs/drawing/picture_probe.h"
 
-#include "graphs/canvas.h"
+#include "graphs/drawing/canvas.h"
 
 namespace {
 

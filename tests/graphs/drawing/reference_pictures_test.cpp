@@ -1,16 +1,21 @@
-// The 1x pictures, pixel for pixel, against pictures committed in
-// reference_pictures/. A difference is written to GRAPH_PICTURES_DIR as the
-// picture drawn now and a difference picture (changed pixels red on grey).
+// The pictures, pixel for pixel, against pictures committed in
+// reference_pictures/: at 1x, where the canvas paints pixel-exact, and at the
+// ratios of finer screens (150 %, 200 %), where it paints smooth. A difference
+// is written to GRAPH_PICTURES_DIR as the picture drawn now and a difference
+// picture (changed pixels red on grey).
 
 #include "calc/distribution_tables.h"
 #include "calc/number_parsing.h"
-#include "graphs/cumulative_graph.h"
-#include "graphs/density_graph.h"
+#include "graphs/drawing/cumulative_graph.h"
+#include "graphs/drawing/density_graph.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <string>
+#include <tuple>
 #include <variant>
 
 namespace {
@@ -53,24 +58,46 @@ QImage Difference(const QImage& drawn, const QImage& expected)
     return difference;
 }
 
-class ReferencePictures : public testing::TestWithParam<ReferenceCase> {};
+// A device pixel ratio and the suffix its reference files carry.
+struct Ratio {
+    qreal ratio;
+    const char* suffix;
+};
+
+void PrintTo(const Ratio& ratio, std::ostream* os)
+{
+    *os << "ratio " << ratio.ratio;
+}
+
+class ReferencePictures : public testing::TestWithParam<std::tuple<ReferenceCase, Ratio>> {};
 
 TEST_P(ReferencePictures, AreDrawnPixelForPixel)
 {
-    const ReferenceCase& reference = GetParam();
-    const QImage drawn = RenderImage(Describe(reference), 1);
-    const QString file = QString::fromUtf8(reference.name) + ".png";
+    const auto& [reference, ratio] = GetParam();
+    const QImage drawn = RenderImage(Describe(reference), ratio.ratio);
+    const QString stem = QString::fromUtf8(reference.name) + QString::fromUtf8(ratio.suffix);
+    const QString file = stem + ".png";
     const QImage expected = QImage(QDir(REFERENCE_PICTURES_DIR).filePath(file)).convertToFormat(QImage::Format_RGB32);
     if (drawn == expected)
         return;
 
     ASSERT_TRUE(QDir().mkpath(GRAPH_PICTURES_DIR));
     const QDir out(GRAPH_PICTURES_DIR);
-    drawn.save(out.filePath(QString::fromUtf8(reference.name) + "-drawn.png"));
-    Difference(drawn, expected).save(out.filePath(QString::fromUtf8(reference.name) + "-difference.png"));
-    ADD_FAILURE() << reference.name << " differs from reference_pictures/" << file.toStdString()
+    drawn.save(out.filePath(stem + "-drawn.png"));
+    Difference(drawn, expected).save(out.filePath(stem + "-difference.png"));
+    ADD_FAILURE() << stem.toStdString() << " differs from reference_pictures/" << file.toStdString()
                   << " (the references hold for Debian 12's FreeType and fonts-liberation); see "
-                  << out.filePath(QString::fromUtf8(reference.name) + "-difference.png").toStdString();
+                  << out.filePath(stem + "-difference.png").toStdString();
+}
+
+// "cumulativestartup", "cumulativestartup_1_5x", ...
+std::string TestName(const testing::TestParamInfo<std::tuple<ReferenceCase, Ratio>>& row)
+{
+    const auto& [reference, ratio] = row.param;
+    std::string name = reference.name + std::string(ratio.suffix);
+    std::erase(name, '-');
+    std::replace_if(name.begin(), name.end(), [](char c) { return c == '@' || c == '.'; }, '_');
+    return name;
 }
 
 CumulativeGraphFields CumulativeFields(const char* DF, const char* t, const char* pc)
@@ -85,7 +112,7 @@ DensityGraphFields DensityFields(const char* DF, const char* lower, const char* 
 
 INSTANTIATE_TEST_SUITE_P(
     Graphs, ReferencePictures,
-    testing::Values(ReferenceCase{"cumulative-start-up", 10, Cumulative{CumulativeFields("10", "1.81", "95"), true}},
+    testing::Combine(testing::Values(ReferenceCase{"cumulative-start-up", 10, Cumulative{CumulativeFields("10", "1.81", "95"), true}},
                     ReferenceCase{"cumulative-df1", 1, Cumulative{CumulativeFields("1", "1", "75.00"), true}},
                     ReferenceCase{"cumulative-df300", 300, Cumulative{CumulativeFields("300", "1.968", "97.5"), false}},
                     ReferenceCase{"cumulative-negative-t", 10,
@@ -94,10 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReferenceCase{"density-df1", 1, DensityFields("1", "-1", "1", "50.00")},
                     ReferenceCase{"density-df300", 300, DensityFields("300", "-1.968", "1.968", "95.00")},
                     ReferenceCase{"density-near-the-edges", 10, DensityFields("10", "-3.995", "3.99", "99.74")}),
-    [](const testing::TestParamInfo<ReferenceCase>& row) {
-        std::string name = row.param.name;
-        std::erase(name, '-');
-        return name;
-    });
+                     testing::Values(Ratio{1, ""}, Ratio{1.5, "@1.5x"}, Ratio{2, "@2x"})),
+    TestName);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "calc/distribution_tables.h"
-#include "tests/support/literal_reference.h"
+#include "testsupport/literal_reference.h"
+#include "testsupport/student_t_density.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +8,6 @@
 #include <numbers>
 
 namespace {
-
-// Student's t density, from the gamma function: an oracle independent of the series.
-double Density(double x, int DF)
-{
-    const double nu = DF;
-    const double norm = std::exp(std::lgamma((nu + 1) / 2) - std::lgamma(nu / 2)) / std::sqrt(nu * std::numbers::pi);
-    return norm * std::pow(1 + x * x / nu, -(nu + 1) / 2);
-}
 
 // Values stated for the tables, each to the digits given (tolerance half a unit of the last digit).
 struct TableValue {
@@ -101,7 +94,7 @@ TEST(DensTable, Is141TimesTheDensityOverItsStep)
         const DistributionTables tables = MakeProbs(DF);
         for (const int i : {2, 100, 250, 400, 499, 501, 600, 750, 900, 999}) {
             const double stepMiddle = tables.XTable[i] - 0.004 + (i > 500 ? 0.004 : 0.0);
-            EXPECT_NEAR(tables.DensTable[i] / kDensityScale, Density(stepMiddle, DF), 3e-6)
+            EXPECT_NEAR(tables.DensTable[i] / kDensityScale, StudentTDensity(stepMiddle, DF), 3e-6)
                 << "DF " << DF << ", element " << i;
         }
     }

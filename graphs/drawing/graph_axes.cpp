@@ -1,8 +1,8 @@
-#include "graphs/graph_axes.h"
+#include "graphs/drawing/graph_axes.h"
 
 #include "calc/number_format.h"
 #include "calc/round_half_even.h"
-#include "graphs/canvas.h"
+#include "graphs/drawing/canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tests/support/literal_reference.h"
+#include "testsupport/literal_reference.h"
 
 #include "calc/search_grid.h"
 

@@ -11,8 +11,17 @@
 class Canvas;
 class QIODevice;
 
-// A picture described once, by what it draws on a canvas, and rendered for
-// each target from that one description: an image at any pixel ratio, SVG, PDF.
+// A picture described once, by what it draws on a canvas (`draw`), and
+// rendered for every target from that one description by one of the canvas's
+// two renderers (Canvas::Rendering):
+// - PixelExact, for the 1x image: the designed pixels, nothing antialiased;
+// - Smooth, for an image at any other pixel ratio, SVG and PDF: the same
+//   layout with antialiased lines and a curve through its exact points.
+// Beyond smoothness they differ in two ways. Where a fill meets the curve:
+// PixelExact fills a slice under the curve up to the curve's row at the
+// slice's left edge, Smooth up to the curve itself. And in paint order:
+// PixelExact paints each call as it comes, so a fill covers the curve drawn
+// before it, while Smooth strokes a curve after the fills drawn along it.
 struct CanvasPicture {
     QSize size;  // in 1x pixels
     std::function<void(Canvas&)> draw;

@@ -1,4 +1,4 @@
-#include "graphs/canvas.h"
+#include "graphs/drawing/canvas.h"
 
 #include <QImage>
 #include <QPaintDevice>

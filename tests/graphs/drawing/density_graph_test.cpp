@@ -2,14 +2,14 @@
 #include "calc/distribution_tables.h"
 #include "calc/number_parsing.h"
 #include "calculator_settings.h"
-#include "graphs/density_graph.h"
-#include "graphs/graph_colours.h"
-#include "tests/graphs/picture_probe.h"
+#include "graphs/drawing/density_graph.h"
+#include "graphs/drawing/graph_colours.h"
+#include "tests/graphs/drawing/picture_probe.h"
+#include "testsupport/student_t_density.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -51,15 +51,6 @@
     bool ShowsWhiteText(const QImage& picture, int x, int y, const QString& text)
     {
         return ShowsTextAt(picture, x, y, text, 8, kWhite, kBlue);
-    }
-
-    // Student's t density, from the gamma function: an oracle independent of the tables.
-    double Density(double x, int DF)
-    {
-        const double nu = DF;
-        const double norm =
-            std::exp(std::lgamma((nu + 1) / 2) - std::lgamma(nu / 2)) / std::sqrt(nu * std::numbers::pi);
-        return norm * std::pow(1 + x * x / nu, -(nu + 1) / 2);
     }
 
     // The row of a density: 190 pixels for 0.70.
@@ -146,7 +137,7 @@
             const QImage picture = Draw(WithLimits("0", "0"));
             for (const double x : {-3.5, -2.0, -1.0, -0.5, 0.5, 1.0, 2.0, 3.0}) {
                 const int column = 70 + static_cast<int>(std::nearbyint((x + 4) * 45));
-                const int row = RowOfDensity(Density(x, DF));
+                const int row = RowOfDensity(StudentTDensity(x, DF));
                 EXPECT_GT(CountOf(picture, kWhite, QRect(column, row - 1, 1, 3)), 0)
                     << "DF " << DF << ", x " << x << ": curve near row " << row;
             }
@@ -157,7 +148,7 @@
     {
         tables = MakeProbs(1);
         const QImage picture = Draw(WithLimits("0", "0"));
-        const int tailRow = RowOfDensity(Density(4.0, 1));
+        const int tailRow = RowOfDensity(StudentTDensity(4.0, 1));
         EXPECT_GT(CountOf(picture, kWhite, QRect(71, tailRow - 1, 1, 3)), 0) << "from the y axis on";
         EXPECT_GT(CountOf(picture, kWhite, QRect(429, tailRow - 1, 1, 3)), 0) << "last slice up to column 430";
         EXPECT_EQ(CountOf(picture, kWhite, QRect(430, 200, 1, 60)), 0) << "which it leaves out";

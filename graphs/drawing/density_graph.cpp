@@ -1,12 +1,12 @@
-#include "graphs/density_graph.h"
+#include "graphs/drawing/density_graph.h"
 
 #include "calc/number_format.h"
 #include "calc/number_parsing.h"
 #include "calc/round_half_even.h"
-#include "graphs/canvas.h"
-#include "graphs/graph_axes.h"
-#include "graphs/graph_card.h"
-#include "graphs/graph_colours.h"
+#include "graphs/drawing/canvas.h"
+#include "graphs/drawing/graph_axes.h"
+#include "graphs/drawing/graph_card.h"
+#include "graphs/drawing/graph_colours.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "graphs/canvas.h"
-#include "graphs/graph_colours.h"
-#include "tests/graphs/picture_probe.h"
+#include "graphs/drawing/canvas.h"
+#include "graphs/drawing/graph_colours.h"
+#include "tests/graphs/drawing/picture_probe.h"
 
 #include <QFont>
 #include <QFontMetrics>
