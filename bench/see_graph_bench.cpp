@@ -1,6 +1,7 @@
 // A whole graph-button press without the window: the tables for the DF field
-// (999 series evaluations) and the picture at the screen's pixel ratio, with
-// the program's series beside the literal one, and at ratio 2 beside 1.
+// (one series evaluation per grid element) and the picture at the screen's
+// pixel ratio, with the program's series beside the literal one, and at ratio 2
+// beside 1.
 
 #include "calc/distribution_tables.h"
 #include "graphs/drawing/cumulative_graph.h"

@@ -4,20 +4,26 @@
 
 #include <array>
 
-// One grid table of the graphs, numbered 1..1000 like the grid itself:
+// The grid of the tables: elements 1..kGridElements lie at x = 0.008 i - 4, from
+// -3.992 to 3.992 in steps of kGridStep, with kCentreElement at x = 0. A table
+// has one element more, kTableElements, which is never written and stays zero.
+inline constexpr int kGridElements = 999;
+inline constexpr int kTableElements = kGridElements + 1;
+inline constexpr int kCentreElement = kTableElements / 2;
+inline constexpr long double kGridStep = 0.008L;
+
+// One grid table of the graphs, numbered 1..kTableElements like the grid itself:
 // element 0 is not used, so table[i] is element i.
-using GridTable = std::array<double, 1001>;
+using GridTable = std::array<double, kTableElements + 1>;
 
 // DensTable holds densities times this factor.
 inline constexpr int kDensityScale = 141;
 
 // The tables the two graphs draw from, rebuilt in full by every graph button.
-// Elements 1..999 lie on the grid x = 0.008 * i - 4 (-3.992 .. 3.992);
-// element 1000 is never written and stays zero.
 struct DistributionTables {
     GridTable XTable{};     // the grid abscissae
-    GridTable ProbTable{};  // P(X < x): at the grid point in the left half (1..499),
-                            // half a step (0.004) right of it in the right half (500..999)
+    GridTable ProbTable{};  // P(X < x): at the grid point left of the centre element,
+                            // half a step (0.004) right of it from the centre element on
     GridTable DensTable{};  // kDensityScale times the density over the step that ends at the
                             // element (17625 times the difference of neighbouring ProbTable elements)
 };
@@ -27,8 +33,8 @@ struct DistributionTables {
 // same tables bit for bit.
 using TwoSidedSeries = double (*)(double t, int DF, ProductPrecision precision);
 
-// The half grid t = 0.004 j, j = 1..999 (0.004 .. 3.996), on which the tables
-// evaluate the series.
+// The half grid t = 0.004 j, j = 1..kGridElements (0.004 .. 3.996), on which
+// the tables evaluate the series.
 double HalfGridT(int j);
 
 // The tables for DF from 1 to 300 (the table builder lowers the DF field's

@@ -4,11 +4,9 @@
 
 namespace {
 
-constexpr double kLimit = 4;
-
 bool WithinLimits(double x)
 {
-    return -kLimit < x && x < kLimit;
+    return -kIntervalLimit < x && x < kIntervalLimit;
 }
 
 // P(X < limit) in percent, from the two-sided probability of |limit|.

@@ -1,6 +1,9 @@
 #pragma once
 
-// The interval command: P(L < X < U) in percent for limits strictly between -4 and 4.
+// The interval command: P(L < X < U) in percent for limits strictly between
+// -kIntervalLimit and kIntervalLimit.
+
+inline constexpr double kIntervalLimit = 4;
 
 enum class IntervalCheck { Valid, LowerOutOfRange, UpperOutOfRange, LowerNotBelowUpper };
 

@@ -28,7 +28,8 @@
 
 namespace {
 
-// What the Pc-to-T command says when it finds no t-value.
+// What the Pc-to-T command says when it finds no t-value. 1250002.5 is the
+// last grid value, SearchGridValue(kSearchPasses).
 QString PcToTMessage(PcToTStatus status)
 {
     switch (status) {
@@ -45,7 +46,7 @@ QString PcToTMessage(PcToTStatus status)
 }
 
 // The interval command's refusals of limits it has read: the message, stray
-// parentheses included, and the fields it empties.
+// parentheses included, and the fields it empties. The 4 is kIntervalLimit.
 struct IntervalRefusal {
     IntervalCheck check;
     const char* message;
@@ -288,7 +289,7 @@ void TForm1::MakeProbs()
 {
     state.DF = LoweredDF(StrToInt(Text(Edit1)));
     state.tables = ::MakeProbs(state.DF);
-    state.TValue = HalfGridT(999);  // the builder leaves its last grid value
+    state.TValue = HalfGridT(kGridElements);  // the builder leaves its last grid value
 }
 
 void TForm1::Button3Click()

@@ -113,7 +113,7 @@ void TForm1::createControls()
     Label1->adjustSize();
     Edit1 = Make<FieldEdit>(this, "Edit1", QRect(298, 212, 57, 21));
     TieCaption(Label1, Edit1);
-    Label7 = MakeLabel(this, "Label7", QRect(368, 216, 91, 13), "(Min. 1, Max. 2000)");
+    Label7 = MakeLabel(this, "Label7", QRect(368, 216, 91, 13), "(Min. 1, Max. 2000)");  // kMinDF, kMaxDF
     Edit1->setAccessibleDescription(Label7->text());
 
     Panel1 = MakePanel(this, "Panel1", QRect(88, 244, 209, 145), QColor(210, 244, 196));

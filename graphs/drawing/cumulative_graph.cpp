@@ -10,11 +10,14 @@
 
 namespace {
 
-// The x range comes from the grid: -3.992 and element 990 (3.92), both rounded.
+// The element whose abscissa (3.92), rounded, ends the x axis: not the last one.
+constexpr int kXAxisMaxElement = 990;
+
+// The x range comes from the grid: -3.992 and 3.92, both rounded.
 GraphAxes CumulativeAxes(const DistributionTables& tables)
 {
     return GraphAxes{.XAxisMin = RoundHalfEvenToInt(tables.XTable[1]),
-                     .XAxisMax = RoundHalfEvenToInt(tables.XTable[990]),
+                     .XAxisMax = RoundHalfEvenToInt(tables.XTable[kXAxisMaxElement]),
                      .YAxisMin = 0,
                      .YAxisMax = 1,
                      .XIntervals = 8,
@@ -37,7 +40,7 @@ struct CumulativeFigures {
 
 void DrawCurve(Canvas& canvas, const GraphAxes& axes, const DistributionTables& tables)
 {
-    for (int k = 1; k <= 998; ++k) {
+    for (int k = 1; k < kGridElements; ++k) {
         canvas.moveTo(PointOf(axes, tables.XTable[k], tables.ProbTable[k]));
         canvas.lineTo(PointOf(axes, tables.XTable[k + 1], tables.ProbTable[k + 1]));
     }

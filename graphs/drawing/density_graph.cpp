@@ -37,7 +37,7 @@ long double AxisDensity(double tableValue)
 // The table element whose abscissa (0.008 i - 4) lies nearest to x.
 int ElementAt(double x)
 {
-    return std::clamp(500 + RoundHalfEvenToInt(x / 0.008L), 1, 999);
+    return std::clamp(kCentreElement + RoundHalfEvenToInt(x / kGridStep), 1, kGridElements);
 }
 
 // The curve at x: the density of the element nearest to it.
@@ -78,7 +78,7 @@ void DrawCurveAndArea(Canvas& canvas, const DensityFigures& figures, const Distr
 // A dotted line from the y axis to the top of the curve, labelled with the peak density.
 void DrawPeak(Canvas& canvas, const DistributionTables& tables)
 {
-    const double peak = tables.DensTable[500];
+    const double peak = tables.DensTable[kCentreElement];
     const int left = ColumnOf(kDensityAxes, kDensityXMin);
     const int centre = ColumnOf(kDensityAxes, 0);
     const int row = RowOf(kDensityAxes, AxisDensity(peak));

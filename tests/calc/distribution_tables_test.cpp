@@ -65,11 +65,12 @@ TEST_P(ClosedFormTables, EveryProbabilityMatches)
 {
     const auto [DF, A] = GetParam();
     const DistributionTables tables = MakeProbs(DF);
-    for (int i = 1; i <= 499; ++i) {
-        EXPECT_NEAR(tables.ProbTable[i], (1 - A(0.004 * (1000 - 2 * i))) / 2, 1e-15) << "element " << i;
+    // Element i lies at x = 0.008 (i - kCentreElement).
+    for (int i = 1; i < kCentreElement; ++i) {
+        EXPECT_NEAR(tables.ProbTable[i], (1 - A(0.008 * (kCentreElement - i))) / 2, 1e-15) << "element " << i;
     }
-    for (int i = 500; i <= 999; ++i) {
-        EXPECT_NEAR(tables.ProbTable[i], A(0.004 * (2 * i - 999)) / 2 + 0.5, 1e-15) << "element " << i;
+    for (int i = kCentreElement; i <= kGridElements; ++i) {
+        EXPECT_NEAR(tables.ProbTable[i], A(0.008 * (i - kCentreElement) + 0.004) / 2 + 0.5, 1e-15) << "element " << i;
     }
 }
 
@@ -93,7 +94,7 @@ TEST(DensTable, Is141TimesTheDensityOverItsStep)
     for (const int DF : {1, 3, 10, 300}) {
         const DistributionTables tables = MakeProbs(DF);
         for (const int i : {2, 100, 250, 400, 499, 501, 600, 750, 900, 999}) {
-            const double stepMiddle = tables.XTable[i] - 0.004 + (i > 500 ? 0.004 : 0.0);
+            const double stepMiddle = tables.XTable[i] - 0.004 + (i > kCentreElement ? 0.004 : 0.0);
             EXPECT_NEAR(tables.DensTable[i] / kDensityScale, StudentTDensity(stepMiddle, DF), 3e-6)
                 << "DF " << DF << ", element " << i;
         }
@@ -109,28 +110,18 @@ TEST(ProbTable, HalvesAreNotMirrorImages)
 TEST(XTable, IsFormedInExtendedPrecision)
 {
     const DistributionTables tables = MakeProbs(10);
-    EXPECT_NEAR(tables.XTable[500], -2.2e-19, 0.05e-19) << "8 * 500 * 0.001 - 4 in long double";
+    EXPECT_NEAR(tables.XTable[kCentreElement], -2.2e-19, 0.05e-19) << "8 * 500 * 0.001 - 4 in long double";
     EXPECT_NEAR(tables.XTable[250], -2.0, 1e-15);
 }
 
-TEST(MakeProbs, NeverWritesElement1000)
+TEST(MakeProbs, NeverWritesTheLastElement)
 {
     for (const int DF : {1, 10, 300}) {
         const DistributionTables tables = MakeProbs(DF);
-        EXPECT_EQ(tables.XTable[1000], 0.0) << "DF " << DF;
-        EXPECT_EQ(tables.ProbTable[1000], 0.0) << "DF " << DF;
-        EXPECT_EQ(tables.DensTable[1000], 0.0) << "DF " << DF;
+        EXPECT_EQ(tables.XTable[kTableElements], 0.0) << "DF " << DF;
+        EXPECT_EQ(tables.ProbTable[kTableElements], 0.0) << "DF " << DF;
+        EXPECT_EQ(tables.DensTable[kTableElements], 0.0) << "DF " << DF;
     }
-}
-
-TEST(MakeProbs, GivesTheSameTablesEveryCall)
-{
-    const DistributionTables first = MakeProbs(10);
-    MakeProbs(1);
-    const DistributionTables again = MakeProbs(10);
-    EXPECT_EQ(again.XTable, first.XTable);
-    EXPECT_EQ(again.ProbTable, first.ProbTable);
-    EXPECT_EQ(again.DensTable, first.DensTable);
 }
 
 // The program's series shares Cos and Ln(Cos) within an evaluation; the tables

@@ -160,6 +160,82 @@ TEST_F(DesktopHabits, AHeldEnterKeyPressesTheButtonOnce)
     EXPECT_EQ(clicks.count(), 1);
 }
 
+// Return, keypad Enter and Space press a focused button, once per press; no
+// other key presses it, whatever else the key does (Tab and the arrows move
+// the focus on).
+const QKeyCombination kPressingKeys[] = {Qt::Key_Return, QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter),
+                                         Qt::Key_Space};
+const QKeyCombination kOtherKeys[] = {Qt::Key_Shift,
+                                      Qt::Key_Control,
+                                      Qt::Key_Alt,
+                                      Qt::Key_Meta,
+                                      Qt::Key_CapsLock,
+                                      Qt::Key_A,
+                                      QKeyCombination(Qt::ShiftModifier, Qt::Key_G),
+                                      QKeyCombination(Qt::ControlModifier, Qt::Key_A),
+                                      Qt::Key_0,
+                                      Qt::Key_5,
+                                      Qt::Key_Period,
+                                      Qt::Key_Comma,
+                                      Qt::Key_Minus,
+                                      Qt::Key_Tab,
+                                      QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab),
+                                      Qt::Key_Up,
+                                      Qt::Key_Down,
+                                      Qt::Key_Left,
+                                      Qt::Key_Right,
+                                      Qt::Key_Home,
+                                      Qt::Key_End,
+                                      Qt::Key_PageDown,
+                                      Qt::Key_Backspace,
+                                      Qt::Key_Delete,
+                                      Qt::Key_Insert,
+                                      Qt::Key_Escape,
+                                      Qt::Key_F1};
+
+struct FocusedButton {
+    const char* name;
+    bool inClosingWindow;
+};
+
+class KeysOnAFocusedButton : public CalculatorFixture, public testing::WithParamInterface<FocusedButton> {};
+
+TEST_P(KeysOnAFocusedButton, OnlyEnterAndSpacePressItOncePerPress)
+{
+    const FocusedButton& focused = GetParam();
+    if (focused.inClosingWindow)
+        Form1->close();
+    QWidget* window = focused.inClosingWindow ? static_cast<QWidget*>(Form2) : static_cast<QWidget*>(Form1);
+    auto* button = window->findChild<QPushButton*>(focused.name);
+    ASSERT_NE(button, nullptr);
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    const auto pressEach = [&](const auto& keys, int expected) {
+        for (const QKeyCombination key : keys) {
+            const std::string keyName = QKeySequence(key).toString().toStdString();
+            button->setFocus();
+            if (window->focusWidget() != button)
+                return ADD_FAILURE() << focused.name << " did not take the focus before " << keyName;
+            clicks.clear();
+            QTest::keyClick(window->windowHandle(), key.key(), key.keyboardModifiers());
+            EXPECT_EQ(clicks.count(), expected) << focused.name << ", " << keyName;
+        }
+    };
+    // In the event loop, where a user's keys come: Finish ends it there.
+    QTimer::singleShot(0, [&] {
+        pressEach(kPressingKeys, 1);
+        pressEach(kOtherKeys, 0);
+        QCoreApplication::exit();
+    });
+    QApplication::exec();
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, KeysOnAFocusedButton,
+                         testing::Values(FocusedButton{"Button1", false}, FocusedButton{"Button2", false},
+                                         FocusedButton{"Button3", false}, FocusedButton{"Button4", false},
+                                         FocusedButton{"Button5", false}, FocusedButton{"Button7", false},
+                                         FocusedButton{"FinishButton", true}),
+                         [](const testing::TestParamInfo<FocusedButton>& button) { return button.param.name; });
+
 // No button is a default button: Enter in a field presses none, and a focused
 // button is drawn as any focused button.
 TEST_F(DesktopHabits, EnterInAFieldRunsNothing)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "calc/distribution_tables.h"
 #include "calculator_fixture.h"
 #include "graphs/graph_window.h"
 #include "graphs/picture_view.h"
@@ -115,6 +116,35 @@ TEST_F(GraphButtons, SeeIntervalGraphLeavesTheRangeAndTheLimits)
         EXPECT_EQ(form().state.XMax, 4.0);
         EXPECT_EQ(form().state.LowerLimit, row.lowerLeft) << row.lower << " " << row.upper << " " << row.probability;
         EXPECT_EQ(form().state.UpperLimit, row.upperLeft) << row.lower << " " << row.upper << " " << row.probability;
+    }
+}
+
+// The tables stay in the window between presses; every press of any graph
+// button rebuilds all three for the DF now in the field, so a picture never
+// draws from the tables of an earlier DF.
+TEST_F(GraphButtons, EveryPressRebuildsTheTablesForTheDFInTheField)
+{
+    const struct {
+        const char* df;
+        int tablesDF;
+        QPushButton* TForm1::*command;  // writes the result that enables the graph button
+        QPushButton* TForm1::*graph;
+    } presses[] = {
+        {"1", 1, &TForm1::Button1, &TForm1::Button3},
+        {"10", 10, &TForm1::Button5, &TForm1::Button7},
+        {"2", 2, &TForm1::Button2, &TForm1::Button4},
+        {"500", 300, &TForm1::Button1, &TForm1::Button3},
+    };
+    for (const auto& press : presses) {
+        Form1->activateWindow();
+        typeInto(form().Edit1, press.df);
+        click(form().*press.command);
+        click(form().*press.graph);
+        const DistributionTables expected = MakeProbs(press.tablesDF);
+        const DistributionTables& tables = form().state.tables;
+        EXPECT_TRUE(tables.XTable == expected.XTable) << "DF " << press.df;
+        EXPECT_TRUE(tables.ProbTable == expected.ProbTable) << "DF " << press.df;
+        EXPECT_TRUE(tables.DensTable == expected.DensTable) << "DF " << press.df;
     }
 }
 

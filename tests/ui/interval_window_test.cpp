@@ -1,5 +1,6 @@
 // The interval panel, driven through the window.
 
+#include "calc/interval_probability.h"
 #include "calculator_fixture.h"
 #include "graphs/graph_window.h"
 #include "ui/startup.h"
@@ -88,6 +89,23 @@ TEST_P(RefusedInterval, ShowsTheFirstFailedCheckAndEmptiesItsFields)
 INSTANTIATE_TEST_SUITE_P(Rows, RefusedInterval, testing::ValuesIn(kRefusedRows));
 
 using Interval = CalculatorFixture;
+
+// The range messages name the limit that the check applies: a limit on it is refused.
+TEST_F(Interval, RangeMessagesNameTheLimitChecked)
+{
+    const QString limit = QString::number(kIntervalLimit);
+    const struct {
+        FieldEdit* TForm1::*field;
+        const char* name;
+    } limits[] = {{&TForm1::LabeledEdit7, "L"}, {&TForm1::LabeledEdit9, "U"}};
+    for (const auto& [field, name] : limits) {
+        startWith('.');
+        typeInto(form().*field, limit);
+        click(form().Button5);
+        EXPECT_EQ(boxes->texts().join('\n').toStdString(),
+                  QStringLiteral("The value of %1 must be > -%2 and < +%2)").arg(name, limit).toStdString());
+    }
+}
 
 TEST_F(Interval, UnreadableLimitPutsTheStartUpSeparatorBackInForce)
 {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/number_format.h"
+#include "calc/search_grid.h"
 #include "calculator_fixture.h"
 
 namespace {
@@ -63,5 +65,19 @@ TEST_P(PcOutOfRange, IsRefusedAndTheResultStaysAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PcOutOfRange, testing::Values("100", "0", "-5", "150"));
+
+using PcToT = CalculatorFixture;
+
+// At DF 1 a Pc this close to 100 lies beyond every grid point; the message names
+// the last one. Typed, the Pc would be rounded to 100.00 on leaving its field.
+TEST_F(PcToT, ATargetBeyondTheGridNamesItsLastValue)
+{
+    typeInto(form().Edit1, "1");
+    form().Edit5->setText("99.99999");
+    click(form().Button2);
+    const std::string last = Format("%1.1f", SearchGridValue(kSearchPasses));
+    EXPECT_EQ(boxes->texts().join('\n').toStdString(), "No t-value up to " + last + " reaches this Pc");
+    EXPECT_EQ(form().Edit6->text(), "") << "emptied when Pc was set, and not written since";
+}
 
 }  // namespace

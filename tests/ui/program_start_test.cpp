@@ -16,6 +16,8 @@
 #include "program_process.h"
 #include "ui/display_check.h"
 
+#include "calculator_settings.h"
+
 namespace {
 
 Outcome RunProgram(const QStringList& arguments, const QProcessEnvironment& environment)
@@ -29,7 +31,7 @@ TEST(ProgramStart, VersionNeedsNoDisplay)
 {
     const Outcome outcome = RunProgram({"--version"}, EmptiedEnvironment({}));
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out, "ttest-calculator 1.0.0.0\n");
+    EXPECT_EQ(outcome.out, "ttest-calculator " + std::string(kCalculatorVersion) + "\n");
     EXPECT_EQ(outcome.err, "");
 }
 

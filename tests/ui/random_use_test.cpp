@@ -23,15 +23,12 @@
 #include <random>
 #include <set>
 
-#include "calc/degrees_of_freedom.h"
-#include "calc/interval_probability.h"
 #include "calc/number_format.h"
 #include "calc/number_parsing.h"
-#include "calc/pc_to_t.h"
-#include "calc/t_to_pc.h"
 #include "calculator_fixture.h"
 #include "graphs/graph_window.h"
 #include "random_field_text.h"
+#include "testsupport/literal_reference.h"
 #include "ui/closing_window.h"
 #include "ui/field_text.h"
 #include "ui/startup.h"
@@ -113,28 +110,61 @@ bool InFormat(const QString& text, const char* format)
     }
 }
 
-// What each command shows for the texts now in the fields; nothing where it
-// shows no result.
+// What each command shows for the texts now in the fields, by the rules the
+// calculator states, on the literal series and search: nothing is shared with
+// the window's code but reading and writing numbers. Nothing where the command
+// shows no result. Each value that the rules store is rounded to double there.
+
+// The T-to-Pc and Pc-to-T commands compute with the DF field's value lowered to 300.
+int DFLoweredTo300(const TForm1& f)
+{
+    return std::min(StrToInt(Text(f.Edit1)), 300);
+}
+
+// Pc = P(X < T): the tail below -|T|, plus the middle when T is not negative.
 std::optional<std::string> TToPcShown(const TForm1& f)
 {
-    return Format("%4.1f", TToPc(LoweredDF(StrToInt(Text(f.Edit1))), StringToFloat(Text(f.Edit3))).pcPercent);
+    const double t = StringToFloat(Text(f.Edit3));
+    const long double A = LiteralTwoSidedProbability(std::abs(t), DFLoweredTo300(f));
+    const double pc = static_cast<double>(t < 0 ? (1 - A) * 0.5L : A + (1 - A) * 0.5L);
+    return Format("%4.1f", pc * 100.0L);
 }
 
+// The first grid point where A exceeds the two-sided probability of the Pc:
+// 2p - 1 above the median, 1 - 2p at or below it; negative below it. A Pc of
+// 0 or 100 and beyond is refused.
 std::optional<std::string> PcToTShown(const TForm1& f)
 {
-    const PcToTResult result = PcToT(LoweredDF(StrToInt(Text(f.Edit1))), StringToFloat(Text(f.Edit5)));
-    if (result.status != PcToTStatus::Found)
+    const double pc = StringToFloat(Text(f.Edit5));
+    if (!(pc > 0 && pc < 100))
         return std::nullopt;
-    return Format("%4.2f", *result.t);
+    const double p = static_cast<double>(pc / 100.0L);
+    const long double pExtended = p;
+    const double target = static_cast<double>(p > 0.5 ? 2 * pExtended - 1 : 1 - 2 * pExtended);
+    double t = 0;
+    const auto reached = [&t, target](int, double gridT, double A) {
+        t = gridT;
+        return A > target;
+    };
+    if (!LiteralScan(DFLoweredTo300(f), reached))
+        return std::nullopt;
+    return Format("%4.2f", p < 0.5 ? -t : t);
 }
 
+// Pc(U) - Pc(L) in percent, for limits strictly between -4 and 4, L below U,
+// at the DF field's value unchanged, the series' products in extended precision.
 std::optional<std::string> IntervalShown(const TForm1& f)
 {
     const double lower = StringToFloat(Text(f.LabeledEdit7));
     const double upper = StringToFloat(Text(f.LabeledEdit9));
-    if (CheckIntervalLimits(lower, upper) != IntervalCheck::Valid)
+    if (!(-4 < lower && lower < upper && upper < 4))
         return std::nullopt;
-    return Format("%4.1f", IntervalProbability(StrToInt(Text(f.Edit1)), lower, upper).percent);
+    const int DF = StrToInt(Text(f.Edit1));
+    const auto percentBelow = [DF](double limit) {
+        const long double A = LiteralTwoSidedProbability(std::abs(limit), DF, ProductPrecision::Extended);
+        return static_cast<double>(limit < 0 ? (1 - A) * 0.5L * 100 : ((A - 1) * 0.5L + 1) * 100);
+    };
+    return Format("%4.1f", static_cast<long double>(percentBelow(upper)) - percentBelow(lower));
 }
 
 struct ResultField {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "calc/degrees_of_freedom.h"
 #include "calculator_fixture.h"
 #include "graphs/graph_window.h"
 #include "ui/closing_window.h"
@@ -86,6 +87,13 @@ TEST_F(StartUp, ControlsStandAtTheirDesignedPlaces)
     EXPECT_EQ(form().Button7->text(), "See interval graph");
     EXPECT_EQ(form().findChild<QLabel*>("LabeledEdit8Label")->text(), "P ( L<X<U )  (%)");
     EXPECT_EQ(form().Label2->text(), "Calculate interval probabability P for L<X<U");
+}
+
+// The caption beside the DF field names the range that leaving the field enforces.
+TEST_F(StartUp, TheDFCaptionNamesTheDFRange)
+{
+    EXPECT_EQ(form().Label7->text().toStdString(),
+              QStringLiteral("(Min. %1, Max. %2)").arg(kMinDF).arg(kMaxDF).toStdString());
 }
 
 TEST_F(StartUp, MemoKeepsItsThirteenLinesWithTheirBlanks)

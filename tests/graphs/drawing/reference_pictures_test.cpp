@@ -96,7 +96,8 @@ std::string TestName(const testing::TestParamInfo<std::tuple<ReferenceCase, Rati
     const auto& [reference, ratio] = row.param;
     std::string name = reference.name + std::string(ratio.suffix);
     std::erase(name, '-');
-    std::replace_if(name.begin(), name.end(), [](char c) { return c == '@' || c == '.'; }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '@' || c == '.'; }, '_');
     return name;
 }
 
@@ -112,16 +113,17 @@ DensityGraphFields DensityFields(const char* DF, const char* lower, const char* 
 
 INSTANTIATE_TEST_SUITE_P(
     Graphs, ReferencePictures,
-    testing::Combine(testing::Values(ReferenceCase{"cumulative-start-up", 10, Cumulative{CumulativeFields("10", "1.81", "95"), true}},
-                    ReferenceCase{"cumulative-df1", 1, Cumulative{CumulativeFields("1", "1", "75.00"), true}},
-                    ReferenceCase{"cumulative-df300", 300, Cumulative{CumulativeFields("300", "1.968", "97.5"), false}},
-                    ReferenceCase{"cumulative-negative-t", 10,
-                                  Cumulative{CumulativeFields("10", "-2.5", "1.57"), true}},
-                    ReferenceCase{"density-start-up", 10, DensityFields("10", "-1.81", "1.81", "90")},
-                    ReferenceCase{"density-df1", 1, DensityFields("1", "-1", "1", "50.00")},
-                    ReferenceCase{"density-df300", 300, DensityFields("300", "-1.968", "1.968", "95.00")},
-                    ReferenceCase{"density-near-the-edges", 10, DensityFields("10", "-3.995", "3.99", "99.74")}),
-                     testing::Values(Ratio{1, ""}, Ratio{1.5, "@1.5x"}, Ratio{2, "@2x"})),
+    testing::Combine(
+        testing::Values(
+            ReferenceCase{"cumulative-start-up", 10, Cumulative{CumulativeFields("10", "1.81", "95"), true}},
+            ReferenceCase{"cumulative-df1", 1, Cumulative{CumulativeFields("1", "1", "75.00"), true}},
+            ReferenceCase{"cumulative-df300", 300, Cumulative{CumulativeFields("300", "1.968", "97.5"), false}},
+            ReferenceCase{"cumulative-negative-t", 10, Cumulative{CumulativeFields("10", "-2.5", "1.57"), true}},
+            ReferenceCase{"density-start-up", 10, DensityFields("10", "-1.81", "1.81", "90")},
+            ReferenceCase{"density-df1", 1, DensityFields("1", "-1", "1", "50.00")},
+            ReferenceCase{"density-df300", 300, DensityFields("300", "-1.968", "1.968", "95.00")},
+            ReferenceCase{"density-near-the-edges", 10, DensityFields("10", "-3.995", "3.99", "99.74")}),
+        testing::Values(Ratio{1, ""}, Ratio{1.5, "@1.5x"}, Ratio{2, "@2x"})),
     TestName);
 
 }  // namespace
