@@ -2,6 +2,7 @@
 
 #include <QShortcut>
 
+#include "desktop/designed_font.h"
 #include "desktop/window_geometry.h"
 #include "graphs/drawing/graph_card.h"
 #include "graphs/picture_view.h"
@@ -11,6 +12,7 @@ GraphWindow::GraphWindow(const Design& design) : Image1(new PictureView(this))
     setObjectName(design.name);
     setWindowTitle(design.caption);
     SetOuterGeometry(this, design.outer);
+    setFont(DesignedFont());
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(QRect(design.imageAt, QSize(kPictureWidth, kPictureHeight)));

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "desktop/designed_font.h"
 #include "desktop/push_button.h"
 #include "desktop/window_geometry.h"
 #include "ui/explanation_text.h"
@@ -30,15 +31,17 @@ TForm2::TForm2()
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Close calculator"));
     SetOuterGeometry(this, QRect(189, 139, 264, 157));
+    setFont(DesignedFont());
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(16, 8, 225, 81);
-    Memo1->setFont(MemoFont(Memo1->font()));
+    Memo1->setFont(MemoFont(DesignedFont()));
     Memo1->setPlainText(ClosingText());
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
+    Memo1->setAccessibleName(QStringLiteral("Thanks and contact addresses"));
 
     FinishButton = new PushButton(this);
     FinishButton->setText(QStringLiteral("Finish"));

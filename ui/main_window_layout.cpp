@@ -6,11 +6,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "desktop/designed_font.h"
 #include "desktop/push_button.h"
 #include "desktop/window_geometry.h"
 #include "ui/explanation_text.h"
 #include "ui/field_edit.h"
 #include "ui/main_window.h"
+#include "ui/result_field.h"
 
 namespace {
 
@@ -33,8 +35,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char*
     return label;
 }
 
-// `accessibleName` tells a screen reader which of two buttons with the same
-// caption this one is; without it the caption names the button.
+// `accessibleName` tells a screen reader what a button does where its caption
+// does not say it ("Go") or two buttons share it; without it the caption
+// names the button.
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const char* caption,
                         const char* accessibleName = "")
 {
@@ -44,27 +47,20 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
     return button;
 }
 
+// A panel's colour is fixed, so its captions are fixed black on it: in the
+// desktop's text colour they may vanish on a dark desktop. Its fields and
+// buttons keep the desktop's colours.
 QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, QColor colour)
 {
     auto* panel = Make<QFrame>(parent, name, geometry);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
-    QPalette palette = panel->palette();
+    QPalette palette;
     palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, Qt::black);
     panel->setPalette(palette);
     panel->setAutoFillBackground(true);
     return panel;
-}
-
-// A result field: read-only, in the system's 3-D light colour.
-QLineEdit* MakeResultField(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* field = Make<QLineEdit>(parent, name, geometry);
-    field->setReadOnly(true);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
-    field->setPalette(palette);
-    return field;
 }
 
 // A screen reader names a field by its caption, and by `which` after it where
@@ -79,14 +75,14 @@ void TieCaption(QLabel* caption, QLineEdit* field, const char* which = "")
 }
 
 // Puts a field's caption above it, three pixels clear of its top edge.
-void AttachCaption(QLineEdit* field, const char* caption, int captionWidth)
+void AttachCaption(QLineEdit* field, const char* caption, int captionWidth, const char* which = "")
 {
     constexpr int kCaptionHeight = 13;
     constexpr int kCaptionSpacing = 3;
     const QRect place(field->x(), field->y() - kCaptionHeight - kCaptionSpacing, captionWidth, kCaptionHeight);
     const QString name = field->objectName() + QStringLiteral("Label");
     auto* label = MakeLabel(field->parentWidget(), name.toLatin1().constData(), place, caption);
-    TieCaption(label, field);
+    TieCaption(label, field, which);
 }
 
 }  // namespace
@@ -96,9 +92,10 @@ void TForm1::createControls()
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Student's t-test and probability"));
     SetOuterGeometry(this, QRect(190, 110, 679, 595));
+    setFont(DesignedFont());
 
     Memo1 = Make<QPlainTextEdit>(this, "Memo1", QRect(8, 8, 649, 185));
-    Memo1->setFont(MemoFont(Memo1->font()));
+    Memo1->setFont(MemoFont(DesignedFont()));
     Memo1->setPlainText(ExplanationText());
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -110,7 +107,7 @@ void TForm1::createControls()
     Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit:focus { border: 1px solid palette(highlight); }"));
 
     Label1 = MakeLabel(this, "Label1", QRect(168, 214, 123, 16), "Degrees of freedom ");
-    QFont captionFont = Label1->font();
+    QFont captionFont = DesignedFont();
     captionFont.setPixelSize(13);  // 10 points
     Label1->setFont(captionFont);
     Label1->adjustSize();
@@ -126,7 +123,7 @@ void TForm1::createControls()
     TieCaption(Label3, Edit3, "input");
     Button1 = MakeButton(Panel1, "Button1", QRect(112, 40, 81, 25), "Calculate", "Calculate Pc from T");
     Label4 = MakeLabel(Panel1, "Label4", QRect(16, 88, 81, 13), "Probability Pc (%)");
-    Edit4 = MakeResultField(Panel1, "Edit4", QRect(112, 84, 81, 21));
+    Edit4 = Make<ResultField>(Panel1, "Edit4", QRect(112, 84, 81, 21));
     TieCaption(Label4, Edit4, "result");
     Button3 = MakeButton(Panel1, "Button3", QRect(112, 112, 81, 25), "See graph", "See graph of Pc");
 
@@ -137,7 +134,7 @@ void TForm1::createControls()
     TieCaption(Label5, Edit5, "input");
     Button2 = MakeButton(Panel2, "Button2", QRect(104, 40, 81, 25), "Calculate", "Calculate T from Pc");
     Label6 = MakeLabel(Panel2, "Label6", QRect(24, 88, 62, 13), "t-test value T");
-    Edit6 = MakeResultField(Panel2, "Edit6", QRect(104, 84, 81, 21));
+    Edit6 = Make<ResultField>(Panel2, "Edit6", QRect(104, 84, 81, 21));
     TieCaption(Label6, Edit6, "result");
     Button4 = MakeButton(Panel2, "Button4", QRect(104, 112, 81, 25), "See graph", "See graph of T");
 
@@ -146,9 +143,9 @@ void TForm1::createControls()
     Panel4->setAccessibleName(Label2->text());
     LabeledEdit7 = Make<FieldEdit>(Panel4, "LabeledEdit7", QRect(16, 48, 129, 21));
     AttachCaption(LabeledEdit7, "Value of L (lower limit)", 102);
-    LabeledEdit8 = MakeResultField(Panel4, "LabeledEdit8", QRect(16, 112, 161, 21));
-    AttachCaption(LabeledEdit8, "P ( L<X<U )  (%)", 75);
-    Button5 = MakeButton(Panel4, "Button5", QRect(144, 78, 33, 25), "Go");
+    LabeledEdit8 = Make<ResultField>(Panel4, "LabeledEdit8", QRect(16, 112, 161, 21));
+    AttachCaption(LabeledEdit8, "P ( L<X<U )  (%)", 75, "result");
+    Button5 = MakeButton(Panel4, "Button5", QRect(144, 78, 33, 25), "Go", "Calculate P from L and U");
     LabeledEdit9 = Make<FieldEdit>(Panel4, "LabeledEdit9", QRect(176, 48, 129, 21));
     AttachCaption(LabeledEdit9, "Value of U (upper limit)", 106);
     Button7 = MakeButton(Panel4, "Button7", QRect(208, 112, 99, 25), "See interval graph");

@@ -1,7 +1,6 @@
 #include "ui/startup.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QLocale>
 
 #include "calc/decimal_separator.h"
@@ -29,22 +28,11 @@ char SystemDecimalSeparator()
     return '.';
 }
 
-// The windows are laid out in pixels for an 8-point sans-serif font, 11 pixels
-// high; Liberation Sans has the metrics they were designed with.
-QFont WindowFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Sans Serif")});
-    font.setPixelSize(11);
-    return font;
-}
-
 }  // namespace
 
 void InitializePlatform(QApplication& app)
 {
     SetApplicationIdentity(app);
-    QApplication::setFont(WindowFont());
     DecimalSeparator = SystemDecimalSeparator();
 }
 

@@ -13,8 +13,9 @@ extern TForm2* Form2;  // closing window
 extern TForm4* Form4;  // cumulative probability graph
 extern TForm5* Form5;  // density graph with the interval
 
-// Settings the windows rely on: the decimal separator starts as the system's,
-// and every window uses one small sans-serif font.
+// Settings the windows rely on: the application's identity, and the decimal
+// separator starts as the system's. The application's font stays the
+// desktop's, for boxes and dialogs; each window sets its designed one.
 void InitializePlatform(QApplication& app);
 
 // Creates the windows in their fixed order; creating the main window fills

@@ -38,6 +38,16 @@ QPoint WideningOf(QPoint d)
     return std::abs(d.y()) > std::abs(d.x()) ? QPoint(1, 0) : QPoint(0, 1);
 }
 
+// A font of the picture's own: a default font would copy the application's,
+// which a desktop may make bold or slanted, and the painter would fill in
+// from it what the font leaves unset.
+QFont PictureFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
 // Texts are measured as the 1x picture draws them, on every device.
 const QPaintDevice* OneXDevice()
 {
@@ -91,7 +101,8 @@ QPolygonF Simplified(const QPolygonF& line)
 }  // namespace
 
 Canvas::Canvas(QPaintDevice& device, Rendering rendering)
-    : rendering_(rendering), bounds_(LogicalBounds(device)), painter_(&device), metrics_(font_, OneXDevice())
+    : rendering_(rendering), bounds_(LogicalBounds(device)), painter_(&device), font_(PictureFont()),
+      metrics_(font_, OneXDevice())
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, rendering_ == Rendering::Smooth);

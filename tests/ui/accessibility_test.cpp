@@ -1,6 +1,6 @@
-// The main window as a screen reader and a keyboard user get it: what each
-// control is called, which fields can't be edited, which caption belongs to
-// which field, and where the keyboard focus is.
+// The main and the closing window as a screen reader and a keyboard user get
+// them: what each control is called, which fields can't be edited, which
+// caption belongs to which field, and where the keyboard focus is.
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "calculator_fixture.h"
+#include "ui/closing_window.h"
+#include "ui/startup.h"
 
 namespace {
 
@@ -60,10 +62,12 @@ TEST_F(Accessibility, EachControlHasItsNameAndReadOnlyState)
         {form().Button4, "See graph of T", false},
         {form().Panel4, "Calculate interval probabability P for L<X<U", false},
         {form().LabeledEdit7, "Value of L (lower limit)", false},
-        {form().LabeledEdit8, "P ( L<X<U )  (%)", true},
-        {form().Button5, "Go", false},
+        {form().LabeledEdit8, "P ( L<X<U )  (%), result", true},
+        {form().Button5, "Calculate P from L and U", false},
         {form().LabeledEdit9, "Value of U (upper limit)", false},
         {form().Button7, "See interval graph", false},
+        {Form2->Memo1, "Thanks and contact addresses", false},
+        {Form2->FinishButton, "Finish", false},
     };
     for (const auto& [control, name, readOnly] : controls) {
         SCOPED_TRACE(control->objectName().toStdString());

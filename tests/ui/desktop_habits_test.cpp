@@ -6,11 +6,11 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextBlock>
 #include <QTimer>
 
 #include "calculator_fixture.h"
 #include "graphs/graph_window.h"
+#include "text_fit.h"
 #include "ui/closing_window.h"
 #include "ui/startup.h"
 
@@ -260,25 +260,14 @@ TEST_F(DesktopHabits, EnterInAFieldRunsNothing)
     EXPECT_TRUE(boxes->boxes().empty());
 }
 
-// Each line of a memo as designed stays on one line, and the last one is
-// wholly inside the memo.
-void ExpectEveryLineWholeAndVisible(const QPlainTextEdit* memo, int lineCount)
-{
-    const QTextDocument* document = memo->document();
-    ASSERT_EQ(document->blockCount(), lineCount);
-    for (QTextBlock line = document->begin(); line.isValid(); line = line.next())
-        EXPECT_EQ(line.layout()->lineCount(), 1) << "line " << line.blockNumber() + 1 << " wraps";
-    QTextCursor end(document->lastBlock());
-    end.movePosition(QTextCursor::EndOfBlock);
-    EXPECT_LT(memo->cursorRect(end).bottom(), memo->viewport()->height()) << "the last line is cut";
-}
-
 TEST_F(DesktopHabits, EveryLineOfBothMemosIsWholeAndVisible)
 {
-    ExpectEveryLineWholeAndVisible(form().Memo1, 13);
+    EXPECT_EQ(form().Memo1->document()->blockCount(), 13);
+    ExpectEveryLineWholeAndVisible(form().Memo1);
     Form2->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
-    ExpectEveryLineWholeAndVisible(Form2->Memo1, 5);
+    EXPECT_EQ(Form2->Memo1->document()->blockCount(), 5);
+    ExpectEveryLineWholeAndVisible(Form2->Memo1);
 }
 
 }  // namespace
