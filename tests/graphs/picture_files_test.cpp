@@ -87,6 +87,14 @@ private:
 // Two blocks, as `ulimit -f 2` leaves; every picture file is larger.
 constexpr rlim_t kNearlyFull = 2048;
 
+// Every name in a folder, hidden ones too, in one line.
+std::string NamesIn(const QDir& folder)
+{
+    return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        .join(" ")
+        .toStdString();
+}
+
 // A graph window with the start-up picture, in a home folder of its own.
 class SavingPictures : public testing::Test {
 protected:
@@ -249,14 +257,6 @@ protected:
         }
     }
 
-    // The names in the folder, hidden ones too.
-    std::string folderHolds() const
-    {
-        return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-            .join(" ")
-            .toStdString();
-    }
-
     std::string bytesAtPath() const
     {
         QFile file(path);
@@ -274,7 +274,7 @@ protected:
 TEST_P(WritingFiles, WithRoomWritesTheWholePicture)
 {
     EXPECT_EQ(form.Image1->writePicture(path, type.suffix).toStdString(), "");
-    EXPECT_EQ(folderHolds(), name.toStdString()) << "no temporary file left";
+    EXPECT_EQ(NamesIn(folder), name.toStdString()) << "no temporary file left";
     EXPECT_TRUE(type.isWhole(path, form.Image1->picture()));
     EXPECT_GT(bytesAtPath().size(), kNearlyFull) << "a nearly full disk stops it";
 }
@@ -292,7 +292,7 @@ TEST_P(WritingFiles, OnAFullDiskSaysWhyAndChangesNothing)
             error = form.Image1->writePicture(path, type.suffix);
         }
         EXPECT_EQ(error.toStdString(), "File too large") << "the system's own words";
-        EXPECT_EQ(folderHolds(), overAnOlderFile ? name.toStdString() : "") << "no temporary file left";
+        EXPECT_EQ(NamesIn(folder), overAnOlderFile ? name.toStdString() : "") << "no temporary file left";
         if (overAnOlderFile) {
             EXPECT_EQ(bytesAtPath(), kOlderFile);
         }
@@ -308,8 +308,8 @@ std::string RowName(const testing::TestParamInfo<WritingFiles::ParamType>& row)
 INSTANTIATE_TEST_SUITE_P(TypesAndTargets, WritingFiles,
                          testing::Combine(testing::ValuesIn(kFileTypes), testing::Bool()), RowName);
 
-// The box names the file and the reason, and the next dialog opens where the
-// last save that worked went, not in the folder of the failed one.
+// The box names the file and the system's reason, and the next dialog opens
+// where it would have opened before, not in the folder of the failed save.
 TEST_F(SavingPictures, FailedSaveSaysWhyAndKeepsTheFolderForTheNextDialog)
 {
     if (RanInAChildProcess())
@@ -323,12 +323,7 @@ TEST_F(SavingPictures, FailedSaveSaysWhyAndKeepsTheFolderForTheNextDialog)
     }
     EXPECT_EQ(messages.join("|").toStdString(),
               "The picture could not be saved as " + path.toStdString() + ":\nFile too large");
-    EXPECT_EQ(QDir(home.filePath("reports"))
-                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
-                  .join(" ")
-                  .toStdString(),
-              "")
-        << "nothing left behind";
+    EXPECT_EQ(NamesIn(QDir(home.filePath("reports"))), "") << "nothing left behind";
     EXPECT_EQ(save(home.filePath("after")).folder.toStdString(), home.path().toStdString())
         << "where the dialog opens next";
 }
