@@ -1,5 +1,7 @@
 #include "graphs/picture_view.h"
 
+#include "graphs/picture_file.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -9,7 +11,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -108,33 +109,21 @@ void PictureView::savePictureAs()
         return;
 
     const QString path = dialog.selectedFiles().constFirst();
-    LastPictureFolder() = QFileInfo(path).absolutePath();
     const QString error = writePicture(path, SuffixOfFilter(dialog.selectedNameFilter()));
-    if (!error.isEmpty()) {
+    if (error.isEmpty()) {
+        LastPictureFolder() = QFileInfo(path).absolutePath();
+    } else {
         QMessageBox::warning(
             this, QApplication::applicationName(),
             QStringLiteral("The picture could not be saved as %1:\n%2").arg(QDir::toNativeSeparators(path), error));
     }
 }
 
-// Written to a temporary file beside the target and renamed over it at the
-// end, so that a failure leaves nothing behind.
 QString PictureView::writePicture(const QString& path, const QString& fallbackSuffix) const
 {
     const QString typed = QFileInfo(path).suffix().toLower();
     const QString suffix = IsKnownSuffix(typed) ? typed : fallbackSuffix;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (suffix == QLatin1String("svg"))
-        file.write(RenderSvg(picture_));
-    else if (suffix == QLatin1String("pdf"))
-        WritePdf(picture_, file);
-    else if (!image_.save(&file, "PNG"))
-        file.cancelWriting();
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return WriteWholeFile(path, PictureFileBytes(picture_, image_, suffix));
 }
 
 void PictureView::copyPicture() const

@@ -67,14 +67,19 @@ QByteArray RenderSvg(const CanvasPicture& picture)
     return buffer.data();
 }
 
-void WritePdf(const CanvasPicture& picture, QIODevice& device)
+QByteArray RenderPdf(const CanvasPicture& picture)
 {
-    QPdfWriter pdf(&device);
-    pdf.setTitle(picture.name);
-    pdf.setResolution(static_cast<int>(kLogicalDpi));
-    const QSizeF points = QSizeF(picture.size) * (72 / kLogicalDpi);
-    pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                  QPageLayout::Portrait, QMarginsF()));
-    Canvas canvas(pdf, Canvas::Rendering::Smooth);
-    picture.draw(canvas);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(picture.name);
+        pdf.setResolution(static_cast<int>(kLogicalDpi));
+        const QSizeF points = QSizeF(picture.size) * (72 / kLogicalDpi);
+        pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF()));
+        Canvas canvas(pdf, Canvas::Rendering::Smooth);
+        picture.draw(canvas);
+    }
+    return buffer.data();
 }

@@ -9,7 +9,6 @@
 #include <functional>
 
 class Canvas;
-class QIODevice;
 
 // A picture described once, by what it draws on a canvas (`draw`), and
 // rendered for every target from that one description by one of the canvas's
@@ -41,6 +40,7 @@ QString FileNamePart(const QString& text);
 // 96 dpi times the ratio; the 1x image is pixel-exact.
 QImage RenderImage(const CanvasPicture& picture, qreal ratio);
 
-// Vector pictures of the same layout, texts kept as text.
+// Vector pictures of the same layout, texts kept as text, as the bytes of
+// their files.
 QByteArray RenderSvg(const CanvasPicture& picture);
-void WritePdf(const CanvasPicture& picture, QIODevice& device);
+QByteArray RenderPdf(const CanvasPicture& picture);

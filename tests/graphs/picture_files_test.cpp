@@ -1,5 +1,6 @@
 // The pictures as files and on the clipboard: PNG, SVG and PDF, through the
-// picture view of a graph window and its save dialog.
+// picture view of a graph window and its save dialog, with room on the disk
+// and without.
 
 #include "graphs/graph_window.h"
 #include "graphs/picture_view.h"
@@ -15,15 +16,84 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "box_watcher.h"
 
 namespace {
+
+// Set in the environment of a test run again in a child process.
+constexpr char kInChildProcess[] = "PICTURE_FILES_TEST_IN_CHILD_PROCESS";
+
+// Runs the current test again, alone, in a child process of this program,
+// and expects it to pass there; false when this already is that child. For
+// tests that change what belongs to the whole process, such as its limits.
+bool RanInAChildProcess()
+{
+    if (qEnvironmentVariableIsSet(kInChildProcess))
+        return false;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kInChildProcess, "1");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    const bool finished = child.waitForFinished(60'000);
+    const QByteArray output = child.readAll();
+    const bool passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                        output.contains("[  PASSED  ] 1 test.");
+    EXPECT_TRUE(passed) << (finished ? "in a child process, where it ran alone:\n"
+                                     : "the child process did not finish within a minute:\n")
+                        << output.toStdString();
+    return true;
+}
+
+// A disk with no room beyond `bytes` in any one file, as `ulimit -f` makes
+// it: while this lives, a write past that size fails with "File too large"
+// instead of ending the process.
+class FileSizeLimit {
+public:
+    // The signal first: no write may meet the limit before it is ignored.
+    explicit FileSizeLimit(rlim_t bytes) : savedHandler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved_), 0);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    }
+    ~FileSizeLimit()
+    {
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &saved_), 0);
+        std::signal(SIGXFSZ, savedHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*savedHandler_)(int);
+    rlimit saved_{};
+};
+
+// Two blocks, as `ulimit -f 2` leaves; every picture file is larger.
+constexpr rlim_t kNearlyFull = 2048;
+
+// Every name in a folder, hidden ones too, in one line.
+std::string NamesIn(const QDir& folder)
+{
+    return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        .join(" ")
+        .toStdString();
+}
 
 // A graph window with the start-up picture, in a home folder of its own.
 class SavingPictures : public testing::Test {
@@ -147,6 +217,115 @@ TEST_F(SavingPictures, CopyPutsTheShownImageAndTheSvgOnTheClipboard)
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32), form.Image1->picture());
     EXPECT_TRUE(QSvgRenderer(data->data("image/svg+xml")).isValid());
+}
+
+// A file type, and how a reader tells that a file holds a whole picture of
+// that type; `shown` is the picture as the view shows it.
+struct FileType {
+    const char* suffix;
+    bool (*isWhole)(const QString& path, const QImage& shown);
+};
+
+const FileType kFileTypes[] = {
+    {"png", [](const QString& path,
+               const QImage& shown) { return QImage(path).convertToFormat(QImage::Format_RGB32) == shown; }},
+    {"svg", [](const QString& path, const QImage&) { return QSvgRenderer(path).viewBox() == QRect(0, 0, 481, 321); }},
+    {"pdf",
+     [](const QString& path, const QImage&) {
+         QFile file(path);
+         const QByteArray pdf = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+         return pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF");
+     }},
+};
+
+void PrintTo(const FileType& type, std::ostream* out)
+{
+    *out << type.suffix;
+}
+
+// Each file type saved into a folder of its own, over an older file of the
+// same name or to a new name.
+class WritingFiles : public SavingPictures, public testing::WithParamInterface<std::tuple<FileType, bool>> {
+protected:
+    WritingFiles()
+    {
+        EXPECT_TRUE(folder.mkpath("."));
+        if (overAnOlderFile) {
+            QFile older(path);
+            EXPECT_TRUE(older.open(QIODevice::WriteOnly) &&
+                        older.write(kOlderFile.c_str()) == qint64(kOlderFile.size()));
+        }
+    }
+
+    std::string bytesAtPath() const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }
+
+    const std::string kOlderFile = "an older picture, to be kept byte for byte";
+    const FileType type = std::get<0>(GetParam());
+    const bool overAnOlderFile = std::get<1>(GetParam());
+    const QDir folder{home.filePath("reports")};
+    const QString name = QStringLiteral("graph.") + type.suffix;
+    const QString path = folder.filePath(name);
+};
+
+TEST_P(WritingFiles, WithRoomWritesTheWholePicture)
+{
+    EXPECT_EQ(form.Image1->writePicture(path, type.suffix).toStdString(), "");
+    EXPECT_EQ(NamesIn(folder), name.toStdString()) << "no temporary file left";
+    EXPECT_TRUE(type.isWhole(path, form.Image1->picture()));
+    EXPECT_GT(bytesAtPath().size(), kNearlyFull) << "a nearly full disk stops it";
+}
+
+TEST_P(WritingFiles, OnAFullDiskSaysWhyAndChangesNothing)
+{
+    if (RanInAChildProcess())
+        return;
+    for (const auto& [room, what] : {std::pair{rlim_t{0}, "full: the first write fails"},
+                                     std::pair{kNearlyFull, "nearly full: a short write, then a failing one"}}) {
+        SCOPED_TRACE(what);
+        QString error;
+        {
+            FileSizeLimit limit(room);
+            error = form.Image1->writePicture(path, type.suffix);
+        }
+        EXPECT_EQ(error.toStdString(), "File too large") << "the system's own words";
+        EXPECT_EQ(NamesIn(folder), overAnOlderFile ? name.toStdString() : "") << "no temporary file left";
+        if (overAnOlderFile) {
+            EXPECT_EQ(bytesAtPath(), kOlderFile);
+        }
+    }
+}
+
+std::string RowName(const testing::TestParamInfo<WritingFiles::ParamType>& row)
+{
+    return std::string(std::get<0>(row.param).suffix) +
+           (std::get<1>(row.param) ? "_over_an_older_file" : "_to_a_new_name");
+}
+
+INSTANTIATE_TEST_SUITE_P(TypesAndTargets, WritingFiles,
+                         testing::Combine(testing::ValuesIn(kFileTypes), testing::Bool()), RowName);
+
+// The box names the file and the system's reason, and the next dialog opens
+// where it would have opened before, not in the folder of the failed save.
+TEST_F(SavingPictures, FailedSaveSaysWhyAndKeepsTheFolderForTheNextDialog)
+{
+    if (RanInAChildProcess())
+        return;
+    ASSERT_TRUE(QDir(home.path()).mkpath("reports"));
+    const QString path = home.filePath("reports/graph.png");
+    QStringList messages;
+    {
+        FileSizeLimit limit(kNearlyFull);
+        messages = save(home.filePath("reports/graph")).messages;
+    }
+    EXPECT_EQ(messages.join("|").toStdString(),
+              "The picture could not be saved as " + path.toStdString() + ":\nFile too large");
+    EXPECT_EQ(NamesIn(QDir(home.filePath("reports"))), "") << "nothing left behind";
+    EXPECT_EQ(save(home.filePath("after")).folder.toStdString(), home.path().toStdString())
+        << "where the dialog opens next";
 }
 
 }  // namespace

@@ -71,16 +71,16 @@ TEST(SvgPicture, IsAValidDrawingWithItsTextsAsText)
 
 TEST(PdfPicture, HoldsItsTextsAsText)
 {
+    const QByteArray pdf = RenderPdf(StartUpCumulative());
+    EXPECT_TRUE(pdf.startsWith("%PDF")) << "a PDF file";
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF")) << "to its end";
     QTemporaryDir dir;
     const QString path = dir.filePath("graph.pdf");
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        WritePdf(StartUpCumulative(), file);
+        ASSERT_EQ(file.write(pdf), pdf.size());
     }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5).startsWith("%PDF")) << "a PDF file";
     const QString text = PdfText(path);
     EXPECT_TRUE(text.contains("Degrees of freedom = 10")) << text.toStdString();
     EXPECT_TRUE(text.contains("t-value = 1.81")) << text.toStdString();
