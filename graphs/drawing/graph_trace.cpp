@@ -7,6 +7,7 @@
 #include "graphs/drawing/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -32,6 +33,12 @@ int HundredthsAt(const GraphTrace& trace, double pictureX)
     // Far off the axis the value is far off too; the clamp keeps it an int.
     const long double t = XAt(trace.axes, pictureX - kPixelCentre.x());
     return RoundHalfEvenToInt(std::clamp(t * 100, -1e6L, 1e6L));
+}
+
+bool OverXAxis(const GraphTrace& trace, double pictureX)
+{
+    const double column = std::floor(pictureX);
+    return ColumnOf(trace.axes, trace.axes.XAxisMin) <= column && column <= ColumnOf(trace.axes, trace.axes.XAxisMax);
 }
 
 QStringList TraceReadoutLines(const GraphTrace& trace, int hundredths)

@@ -32,5 +32,10 @@ double TraceT(int hundredths);
 // x to x + 1), to the nearest hundredth, not held to the axis.
 int HundredthsAt(const GraphTrace& trace, double pictureX);
 
+// Whether a point of the 1x picture lies in one of the columns of the x axis,
+// from that of -4 to that of 4 (whose t, to the nearest hundredth, may lie a
+// hundredth beyond the axis: the trace takes the axis end there).
+bool OverXAxis(const GraphTrace& trace, double pictureX);
+
 // The readout at t, one line a figure: "t = 1.81", "P(X<t) = 94.98 %", ...
 QStringList TraceReadoutLines(const GraphTrace& trace, int hundredths);

@@ -58,9 +58,9 @@ TEST(GraphTrace, ReadsTheTailsAndOnTheDensityGraphTheDensity)
 {
     EXPECT_EQ(TraceReadoutLines(StartUpCumulative().trace, 181),
               QStringList({"t = 1.81", "P(X<t) = 94.98 %", "P(X>t) = 5.02 %", "P(|X|>|t|) = 10.0 %"}));
-    EXPECT_EQ(TraceReadoutLines(StartUpDensity().trace, -400),
-              QStringList({"t = -4.00", "P(X<t) = 0.126 %", "P(X>t) = 99.874 %", "P(|X|>|t|) = 0.252 %",
-                           "f(t) = 0.00203"}));
+    EXPECT_EQ(
+        TraceReadoutLines(StartUpDensity().trace, -400),
+        QStringList({"t = -4.00", "P(X<t) = 0.126 %", "P(X>t) = 99.874 %", "P(|X|>|t|) = 0.252 %", "f(t) = 0.00203"}));
     const ScopedDecimalSeparator comma(',');
     EXPECT_EQ(TraceReadoutLines(StartUpDensity().trace, 0),
               QStringList({"t = 0,00", "P(X<t) = 50,0 %", "P(X>t) = 50,0 %", "P(|X|>|t|) = 100,0 %", "f(t) = 0,389"}));
@@ -81,6 +81,10 @@ TEST_P(TracedGraph, ColumnsGiveTheTsDrawnThere)
     EXPECT_EQ(markerColumn, 331);
     EXPECT_EQ(ColumnOf(trace.axes, TraceT(HundredthsAt(trace, markerColumn + 0.5))), markerColumn);
     EXPECT_EQ(HundredthsAt(trace, 0), -557) << "off the axis: not held to it";
+    EXPECT_TRUE(OverXAxis(trace, kOriginX));
+    EXPECT_FALSE(OverXAxis(trace, kOriginX - 0.01));
+    EXPECT_TRUE(OverXAxis(trace, kOriginX + trace.axes.XAxisLength + 0.99));
+    EXPECT_FALSE(OverXAxis(trace, kOriginX + trace.axes.XAxisLength + 1));
 }
 
 // The 1x picture has the curve's white within a pixel of the trace's point
