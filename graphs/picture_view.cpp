@@ -1,20 +1,26 @@
 #include "graphs/picture_view.h"
 
+#include "graphs/drawing/graph_trace.h"
+#include "graphs/picture_accessible.h"
 #include "graphs/picture_file.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -59,10 +65,43 @@ QString StartFolder()
     return QDir::homePath();
 }
 
+// How the keys move the trace, for a screen reader's user.
+QString TraceKeys(const GraphTrace& trace)
+{
+    return QStringLiteral("Left and Right move the trace by 0.01, Page Up and Page Down by 0.5, Home and End to "
+                          "-4 and 4, Enter to ") +
+           (trace.marks.size() == 1 ? QStringLiteral("the marked t") : QStringLiteral("L, then U"));
+}
+
+// Where a key takes the trace from `from` (in hundredths); nothing for a key
+// that does not move it, or moves it to a mark (Enter).
+std::optional<int> KeyTarget(int key, int from)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return from - 1;
+    case Qt::Key_Right:
+        return from + 1;
+    case Qt::Key_PageDown:
+        return from - 50;
+    case Qt::Key_PageUp:
+        return from + 50;
+    case Qt::Key_Home:
+        return kTraceLeftEnd;
+    case Qt::Key_End:
+        return kTraceRightEnd;
+    default:
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent)
 {
+    InstallPictureAccessibility();
+    setMouseTracking(true);
+
     auto* save = new QAction(QStringLiteral("Save picture as..."), this);
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &PictureView::savePictureAs);
@@ -81,10 +120,71 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent)
 void PictureView::setPicture(const CanvasPicture& picture)
 {
     picture_ = picture;
+    shown_.reset();
+    nextMark_ = 0;
     setAccessibleName(picture_.name);
-    setAccessibleDescription(picture_.description);
+    // A screen reader that comes to the picture hears where the trace starts and how to move it.
+    QString description = picture_.description;
+    if (hasTrace()) {
+        description += QStringLiteral("; trace: ") + TraceReadoutLines(picture_.trace, traceStart()).join("; ") +
+                       QStringLiteral("; ") + TraceKeys(picture_.trace);
+    }
+    setAccessibleDescription(description);
     render();
     update();
+}
+
+double PictureView::traceT() const
+{
+    return TraceT(shown_ ? shown_->hundredths : traceStart());
+}
+
+void PictureView::moveTraceTo(double t)
+{
+    if (hasTrace())
+        showTrace(TraceHundredths(t), false);
+}
+
+int PictureView::traceStart() const
+{
+    return picture_.trace.marks.empty() ? 0 : picture_.trace.marks.front();
+}
+
+QTransform PictureView::pictureToWidget() const
+{
+    return {};  // the picture stands at the widget's origin, at its own size
+}
+
+void PictureView::showTrace(int hundredths, bool byPointer)
+{
+    traceByPointer_ = byPointer;
+    if (shown_ && shown_->hundredths == hundredths)
+        return;
+    const QRect before = overlayArea();
+    const QStringList readout = TraceReadoutLines(picture_.trace, hundredths);
+    shown_ = ShownTrace{hundredths, {picture_.trace.curveAt(hundredths), readout}};
+    update(before.united(overlayArea()));
+
+    // Orca speaks a change of value, with the name it then reads.
+    setAccessibleName(readout.join(QStringLiteral("; ")));
+    QAccessibleValueChangeEvent changed(this, TraceT(hundredths));
+    QAccessible::updateAccessibility(&changed);
+}
+
+void PictureView::hideTrace()
+{
+    if (!shown_)
+        return;
+    update(overlayArea());
+    shown_.reset();
+    setAccessibleName(picture_.name);
+}
+
+QRect PictureView::overlayArea() const
+{
+    if (!shown_)
+        return {};
+    return pictureToWidget().mapRect(TraceOverlayArea(shown_->overlay)).toAlignedRect();
 }
 
 void PictureView::render()
@@ -134,10 +234,65 @@ void PictureView::copyPicture() const
     QApplication::clipboard()->setMimeData(both);
 }
 
-// A move to a screen of another pixel ratio draws the same picture again.
+// A move to a screen of another pixel ratio draws the same picture again;
+// a move of the trace repaints the picture's pixels under the overlay from
+// the image and draws the overlay over them.
 void PictureView::paintEvent(QPaintEvent* /*event*/)
 {
     if (!image_.isNull() && image_.devicePixelRatio() != devicePixelRatioF())
         render();
-    QPainter(this).drawImage(0, 0, image_);
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+    if (shown_) {
+        painter.setTransform(pictureToWidget());
+        DrawTraceOverlay(painter, shown_->overlay);
+    }
+}
+
+// Over the x axis the pointer brings the trace to the t under it, to the
+// nearest hundredth; beyond the axis it takes a trace that shows to the end.
+void PictureView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (hasTrace()) {
+        // The pointer names a device pixel by its corner; the trace reads its centre.
+        const QPointF centre = event->position() + QPointF(0.5, 0.5) / devicePixelRatioF();
+        const double x = pictureToWidget().inverted().map(centre).x();
+        if (OverXAxis(picture_.trace, x) || shown_)
+            showTrace(std::clamp(HundredthsAt(picture_.trace, x), kTraceLeftEnd, kTraceRightEnd), true);
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+// A trace the pointer brought goes with it; one the keys moved stays.
+void PictureView::leaveEvent(QEvent* event)
+{
+    if (traceByPointer_)
+        hideTrace();
+    QWidget::leaveEvent(event);
+}
+
+void PictureView::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!hasTrace() || !plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int from = shown_ ? shown_->hundredths : traceStart();
+    std::optional<int> to = KeyTarget(event->key(), from);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        to = picture_.trace.marks[nextMark_];
+        nextMark_ = (nextMark_ + 1) % picture_.trace.marks.size();
+    }
+    if (!to) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    showTrace(std::clamp(*to, kTraceLeftEnd, kTraceRightEnd), false);
+}
+
+void PictureView::hideEvent(QHideEvent* event)
+{
+    hideTrace();
+    QWidget::hideEvent(event);
 }
