@@ -1,7 +1,8 @@
 // A whole graph-button press without the window: the tables for the DF field
 // (one series evaluation per grid element) and the picture at the screen's
-// pixel ratio, with the program's series beside the literal one, and at ratio 2
-// beside 1.
+// pixel ratio, with the program's series beside the literal one, and at the
+// ratios of common screens up to a maximised graph on a 4K screen (ratio 6),
+// where Qt draws large texts as paths.
 
 #include "calc/distribution_tables.h"
 #include "graphs/drawing/cumulative_graph.h"
@@ -44,6 +45,10 @@ BENCHMARK(Press<TwoSidedProbability, DrawDensity>)->Name("SeeIntervalGraph")->Ap
 BENCHMARK(Press<LiteralTwoSidedProbability, DrawDensity>)->Name("SeeIntervalGraph/literal")->Apply(DFs);
 BENCHMARK(Press<TwoSidedProbability, DrawCumulative, 2>)->Name("SeeGraph/ratio2")->Apply(DFs);
 BENCHMARK(Press<TwoSidedProbability, DrawDensity, 2>)->Name("SeeIntervalGraph/ratio2")->Apply(DFs);
+BENCHMARK(Press<TwoSidedProbability, DrawCumulative, 5>)->Name("SeeGraph/ratio5")->Apply(DFs);
+BENCHMARK(Press<TwoSidedProbability, DrawDensity, 5>)->Name("SeeIntervalGraph/ratio5")->Apply(DFs);
+BENCHMARK(Press<TwoSidedProbability, DrawCumulative, 6>)->Name("SeeGraph/ratio6")->Apply(DFs);
+BENCHMARK(Press<TwoSidedProbability, DrawDensity, 6>)->Name("SeeIntervalGraph/ratio6")->Apply(DFs);
 
 }  // namespace
 

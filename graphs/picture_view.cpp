@@ -82,13 +82,24 @@ void PictureView::setPicture(const CanvasPicture& picture)
     picture_ = picture;
     setAccessibleName(picture_.name);
     setAccessibleDescription(picture_.description);
-    render();
+    image_ = {};
     update();
 }
 
-void PictureView::render()
+void PictureView::setScale(double scale)
 {
-    image_ = RenderImage(picture_, devicePixelRatioF());
+    scale_ = scale;
+    update();
+}
+
+const QImage& PictureView::picture() const
+{
+    if (picture_.draw &&
+        (image_.isNull() || imageScale_ != scale_ || image_.devicePixelRatio() != devicePixelRatioF())) {
+        image_ = RenderImage(picture_, devicePixelRatioF(), scale_);
+        imageScale_ = scale_;
+    }
+    return image_;
 }
 
 void PictureView::savePictureAs()
@@ -130,7 +141,7 @@ QString PictureView::writePicture(const QString& path, const QString& fallbackSu
         file.write(RenderSvg(picture_));
     else if (suffix == QLatin1String("pdf"))
         WritePdf(picture_, file);
-    else if (!image_.save(&file, "PNG"))
+    else if (!picture().save(&file, "PNG"))
         file.cancelWriting();
     if (!file.commit())
         return file.errorString();
@@ -140,15 +151,14 @@ QString PictureView::writePicture(const QString& path, const QString& fallbackSu
 void PictureView::copyPicture() const
 {
     auto* both = new QMimeData;
-    both->setImageData(image_);
+    both->setImageData(picture());
     both->setData(QStringLiteral("image/svg+xml"), RenderSvg(picture_));
     QApplication::clipboard()->setMimeData(both);
 }
 
-// A move to a screen of another pixel ratio draws the same picture again.
+// Paint requests come merged, so a window being resized renders once per
+// size it is shown at.
 void PictureView::paintEvent(QPaintEvent* /*event*/)
 {
-    if (!image_.isNull() && image_.devicePixelRatio() != devicePixelRatioF())
-        render();
-    QPainter(this).drawImage(0, 0, image_);
+    QPainter(this).drawImage(0, 0, picture());
 }
