@@ -1,7 +1,9 @@
 #include "graphs/drawing/canvas.h"
 #include "graphs/drawing/canvas_picture.h"
+#include "graphs/drawing/graph_colours.h"
 #include "graphs/graph_window.h"
 #include "graphs/picture_view.h"
+#include "tests/graphs/drawing/picture_probe.h"
 #include "tests/graphs/drawing/start_up_pictures.h"
 
 #include <QAction>
@@ -141,6 +143,27 @@ INSTANTIATE_TEST_SUITE_P(
                            {512, 342},
                            {16, 9, 481, 321}}),
     [](const testing::TestParamInfo<Design>& row) { return std::string(row.param.name); });
+
+// At 1.5 times the designed size the marker's 1x column 331 covers device
+// columns 496.5 to 498: column 497 wholly, 496 half.
+TEST(GrownCumulativeGraph, MarkerStandsOnItsColumnScaled)
+{
+    TForm4 window;
+    window.Image1->setPicture(StartUpCumulative());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << "the window was never shown";
+    window.resize(765, 524);
+    const QImage picture = window.Image1->picture();
+    ASSERT_EQ(picture.size(), QSize(722, 482));
+    const QRect red = BoundsOf(picture, kRed);
+    EXPECT_EQ(red.left(), 497);
+    EXPECT_EQ(red.right(), 497);
+    // A dash at the foot: 1x rows 258 to 260, device rows 387 to 391.
+    EXPECT_EQ(ColourAt(picture, 497, 388), kRed);
+    EXPECT_NE(ColourAt(picture, 496, 388), kBlue) << "half covered";
+    EXPECT_EQ(ColourAt(picture, 495, 388), kBlue);
+    EXPECT_EQ(ColourAt(picture, 498, 388), kBlue);
+}
 
 // The size keys on a shown, active Form4, on the offscreen platform's screen.
 class SizeKeys : public testing::Test {
