@@ -9,15 +9,14 @@ bool WithinLimits(double x)
     return -kIntervalLimit < x && x < kIntervalLimit;
 }
 
-// P(X < limit) in percent, from the two-sided probability of |limit|.
+}  // namespace
+
 double CumulativePercent(int DF, double limit)
 {
     const bool negative = limit < 0;
     const long double A = TwoSidedProbability(negative ? -limit : limit, DF, ProductPrecision::Extended);
     return static_cast<double>(negative ? (1 - A) * 0.5L * 100 : ((A - 1) * 0.5L + 1) * 100);
 }
-
-}  // namespace
 
 IntervalCheck CheckIntervalLimits(double lower, double upper)
 {

@@ -15,6 +15,10 @@ struct IntervalResult {
     bool negativeUpper;   // U < 0: the sign of the limit evaluated last
 };
 
+// P(X < x) in percent, from the two-sided probability of |x| with the
+// series' products in extended precision, for DF 1..2000 and any x.
+double CumulativePercent(int DF, double x);
+
 // For checked limits and the DF field's value taken unchanged (1..2000), with
 // the series' products in extended precision.
 IntervalResult IntervalProbability(int DF, double lower, double upper);

@@ -80,13 +80,29 @@ void AddOneAtLastDigit(DecimalDigits& decimal)
     }
 }
 
-// Half away from zero: the magnitude rounds, the sign stays apart.
-void RoundToDecimals(DecimalDigits& decimal, std::ptrdiff_t decimals)
+enum class Halves { AwayFromZero, ToEven };
+
+// Whether dropping the digits from `kept` on rounds the magnitude up.
+bool RoundsUp(const DecimalDigits& decimal, std::ptrdiff_t kept, Halves halves)
+{
+    if (kept < 0)
+        return false;
+    const auto first = static_cast<std::size_t>(kept);
+    const char dropped = decimal.digits[first];
+    if (dropped != '5' || halves == Halves::AwayFromZero)
+        return dropped >= '5';
+    const bool exactHalf = decimal.digits.find_first_not_of('0', first + 1) == std::string::npos;
+    const bool lastKeptOdd = first > 0 && (decimal.digits[first - 1] - '0') % 2 == 1;
+    return !exactHalf || lastKeptOdd;
+}
+
+// The magnitude rounds, the sign stays apart.
+void RoundToDecimals(DecimalDigits& decimal, std::ptrdiff_t decimals, Halves halves = Halves::AwayFromZero)
 {
     const std::ptrdiff_t kept = decimal.pointPosition + decimals;
     if (kept >= std::ssize(decimal.digits))
         return;
-    const bool up = kept >= 0 && decimal.digits[static_cast<std::size_t>(kept)] >= '5';
+    const bool up = RoundsUp(decimal, kept, halves);
     decimal.digits.resize(static_cast<std::size_t>(std::max<std::ptrdiff_t>(kept, 0)));
     if (up)
         AddOneAtLastDigit(decimal);
@@ -134,4 +150,41 @@ std::string Format(std::string_view format, long double value)
     const bool isZero = decimal.digits.find_first_not_of('0') == std::string::npos;
     const std::string sign = decimal.negative && !isZero ? "-" : "";
     return PadToWidth(sign + FixedPointText(decimal, fixed.decimals), fixed.width);
+}
+
+namespace {
+
+// The decimals that show at least `digits` significant digits of value, and
+// at least one; zero has one.
+std::ptrdiff_t SignificantDecimals(long double value, int digits)
+{
+    const DecimalDigits decimal = EighteenDigits(value);
+    if (decimal.digits.find_first_not_of('0') == std::string::npos)
+        return 1;
+    // The leading digit stands at 10^(pointPosition - 1).
+    return std::max<std::ptrdiff_t>(1, digits - decimal.pointPosition);
+}
+
+// Rounded half to even at `decimals`, without padding.
+std::string FixedHalfEven(long double value, std::ptrdiff_t decimals)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    DecimalDigits decimal = EighteenDigits(value);
+    RoundToDecimals(decimal, decimals, Halves::ToEven);
+    const bool isZero = decimal.digits.find_first_not_of('0') == std::string::npos;
+    const std::string sign = decimal.negative && !isZero ? "-" : "";
+    return sign + FixedPointText(decimal, decimals);
+}
+
+}  // namespace
+
+std::string FormatSignificant(long double value, int digits)
+{
+    return FixedHalfEven(value, SignificantDecimals(value, digits));
+}
+
+std::string FormatProbabilityPercent(long double percent)
+{
+    return FixedHalfEven(percent, SignificantDecimals(std::min(percent, 100 - percent), 3));
 }

@@ -11,3 +11,14 @@
 // result of zero carries no minus sign. Infinities and NaN are written as
 // "inf", "-inf" and "nan". Any other format throws std::invalid_argument.
 std::string Format(std::string_view format, long double value);
+
+// At least `digits` significant digits and at least one decimal (zero as
+// 0.0), rounded half to even, after the current DecimalSeparator, without
+// padding: FormatSignificant(0.01874, 3) is "0.0187".
+std::string FormatSignificant(long double value, int digits);
+
+// A probability in percent (0..100) with at least three significant digits of
+// the nearer of its distances to 0 and 100, so that a small tail never reads
+// 0.0 and a near certainty never 100.0: 0.1259 as "0.126", 99.8741 as
+// "99.874", 50 as "50.0". Rounded as FormatSignificant.
+std::string FormatProbabilityPercent(long double percent);

@@ -1,13 +1,19 @@
 #include "graphs/picture_view.h"
 
+#include "graphs/drawing/graph_trace.h"
+#include "graphs/picture_accessible.h"
+
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -58,10 +64,21 @@ QString StartFolder()
     return QDir::homePath();
 }
 
+// How the keys move the trace, for a screen reader's user.
+QString TraceKeys(const GraphTrace& trace)
+{
+    return QStringLiteral("Left and Right move the trace by 0.01, Page Up and Page Down by 0.5, Home and End to "
+                          "-4 and 4, Enter to ") +
+           (trace.marks.size() == 1 ? QStringLiteral("the marked t") : QStringLiteral("L, then U"));
+}
+
 }  // namespace
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent)
 {
+    InstallPictureAccessibility();
+    setMouseTracking(true);
+
     auto* save = new QAction(QStringLiteral("Save picture as..."), this);
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &PictureView::savePictureAs);
@@ -80,10 +97,71 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent)
 void PictureView::setPicture(const CanvasPicture& picture)
 {
     picture_ = picture;
+    shown_.reset();
+    nextMark_ = 0;
     setAccessibleName(picture_.name);
-    setAccessibleDescription(picture_.description);
+    // A screen reader that comes to the picture hears where the trace starts and how to move it.
+    QString description = picture_.description;
+    if (hasTrace()) {
+        description += QStringLiteral("; trace: ") + TraceReadoutLines(picture_.trace, traceStart()).join("; ") +
+                       QStringLiteral("; ") + TraceKeys(picture_.trace);
+    }
+    setAccessibleDescription(description);
     image_ = {};
     update();
+}
+
+double PictureView::traceT() const
+{
+    return TraceT(shown_ ? shown_->hundredths : traceStart());
+}
+
+void PictureView::moveTraceTo(double t)
+{
+    if (hasTrace())
+        showTrace(TraceHundredths(t), false);
+}
+
+int PictureView::traceStart() const
+{
+    return picture_.trace.marks.empty() ? 0 : picture_.trace.marks.front();
+}
+
+QTransform PictureView::pictureToWidget() const
+{
+    return QTransform::fromScale(scale_, scale_);  // the picture stands at the widget's origin
+}
+
+void PictureView::showTrace(int hundredths, bool byPointer)
+{
+    traceByPointer_ = byPointer;
+    if (shown_ && shown_->hundredths == hundredths)
+        return;
+    const QRect before = overlayArea();
+    const QStringList readout = TraceReadoutLines(picture_.trace, hundredths);
+    shown_ = ShownTrace{hundredths, {picture_.trace.curveAt(hundredths), readout}};
+    update(before.united(overlayArea()));
+
+    // Orca speaks a change of value, with the name it then reads.
+    setAccessibleName(readout.join(QStringLiteral("; ")));
+    QAccessibleValueChangeEvent changed(this, TraceT(hundredths));
+    QAccessible::updateAccessibility(&changed);
+}
+
+void PictureView::hideTrace()
+{
+    if (!shown_)
+        return;
+    update(overlayArea());
+    shown_.reset();
+    setAccessibleName(picture_.name);
+}
+
+QRect PictureView::overlayArea() const
+{
+    if (!shown_)
+        return {};
+    return pictureToWidget().mapRect(TraceOverlayArea(shown_->overlay)).toAlignedRect();
 }
 
 void PictureView::setScale(double scale)
@@ -157,8 +235,82 @@ void PictureView::copyPicture() const
 }
 
 // Paint requests come merged, so a window being resized renders once per
-// size it is shown at.
+// size it is shown at; a move of the trace repaints the picture's pixels
+// under the overlay from the image and draws the overlay over them.
 void PictureView::paintEvent(QPaintEvent* /*event*/)
 {
-    QPainter(this).drawImage(0, 0, picture());
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture());
+    if (shown_) {
+        painter.setTransform(pictureToWidget());
+        DrawTraceOverlay(painter, shown_->overlay);
+    }
+}
+
+// Over the x axis the pointer takes the trace to the t under it, to the
+// nearest hundredth; beyond the axis a trace it already moves stops at the end.
+void PictureView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (hasTrace()) {
+        // The pointer names a device pixel by its corner; the trace reads its centre.
+        const QPointF centre = event->position() + QPointF(0.5, 0.5) / devicePixelRatioF();
+        const double x = pictureToWidget().inverted().map(centre).x();
+        if (OverXAxis(picture_.trace, x) || (shown_ && traceByPointer_))
+            showTrace(std::clamp(HundredthsAt(picture_.trace, x), kTraceLeftEnd, kTraceRightEnd), true);
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+// A trace the pointer brought goes with it; one the keys moved stays.
+void PictureView::leaveEvent(QEvent* event)
+{
+    if (traceByPointer_)
+        hideTrace();
+    QWidget::leaveEvent(event);
+}
+
+void PictureView::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!hasTrace() || !plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int from = shown_ ? shown_->hundredths : traceStart();
+    int to = from;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        to = from - 1;
+        break;
+    case Qt::Key_Right:
+        to = from + 1;
+        break;
+    case Qt::Key_PageDown:
+        to = from - 50;
+        break;
+    case Qt::Key_PageUp:
+        to = from + 50;
+        break;
+    case Qt::Key_Home:
+        to = kTraceLeftEnd;
+        break;
+    case Qt::Key_End:
+        to = kTraceRightEnd;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        to = picture_.trace.marks[nextMark_];
+        nextMark_ = (nextMark_ + 1) % picture_.trace.marks.size();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    showTrace(std::clamp(to, kTraceLeftEnd, kTraceRightEnd), false);
+}
+
+void PictureView::hideEvent(QHideEvent* event)
+{
+    hideTrace();
+    QWidget::hideEvent(event);
 }

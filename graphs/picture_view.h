@@ -1,10 +1,14 @@
 #pragma once
 
 #include "graphs/drawing/canvas_picture.h"
+#include "graphs/drawing/trace_overlay.h"
 
 #include <QImage>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
+
+#include <optional>
 
 // Shows a picture at its own size times a scale, drawn afresh for that scale
 // and the screen's pixel ratio when it is next painted after either changes,
@@ -12,6 +16,12 @@
 // graphs in their reports, so a right-click (or the menu key) offers "Save
 // picture as..." (PNG, SVG, PDF) and "Copy picture", also on Ctrl+S and Ctrl+C.
 // Its accessible name and description say what the picture shows.
+//
+// A trace reads the graph: it follows the pointer over the x axis, and the
+// arrow keys, Page Up and Page Down, Home and End and Enter move it. It is
+// drawn over the picture, never into it, so what is saved or copied is the
+// picture alone. A screen reader hears each move as the picture's new value
+// (t) and name (the readout).
 class PictureView : public QWidget {
     Q_OBJECT
 
@@ -30,14 +40,46 @@ public:
     QString writePicture(const QString& path, const QString& fallbackSuffix) const;
     void copyPicture() const;
 
+    // Whether the picture can be traced (the graphs can).
+    bool hasTrace() const { return picture_.trace.DF != 0; }
+    // Where the trace stands, in hundredths of t, while it shows.
+    std::optional<int> traceHundredths() const
+    {
+        return shown_ ? std::optional<int>(shown_->hundredths) : std::nullopt;
+    }
+    // Where it stands, or would start: the value a screen reader reads.
+    double traceT() const;
+    // To t (held to the x axis), as a key moves it.
+    void moveTraceTo(double t);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // The picture's 1x pixels on the widget, at its scale.
+    QTransform pictureToWidget() const;
+    int traceStart() const;
+    // Shows the trace at `hundredths`, repaints only the overlay, and tells a screen reader.
+    void showTrace(int hundredths, bool byPointer);
+    void hideTrace();
+    // The overlay's area on the widget, empty while no trace shows.
+    QRect overlayArea() const;
+
     CanvasPicture picture_;
     double scale_ = 1;
     // Rendered from the picture's own description when first wanted at the
     // current scale and ratio.
     mutable QImage image_;
     mutable double imageScale_ = 0;
+    struct ShownTrace {
+        int hundredths;
+        TraceOverlay overlay;
+    };
+    std::optional<ShownTrace> shown_;
+    bool traceByPointer_ = false;
+    std::size_t nextMark_ = 0;  // the mark Enter goes to next
 };

@@ -64,8 +64,6 @@ QRect LogicalBounds(const QPaintDevice& device)
                  static_cast<int>(std::ceil(device.height() / ratio)));
 }
 
-constexpr QPointF kPixelCentre(0.5, 0.5);
-
 // The distance of p from the line through a and b.
 double DistanceFromLine(QPointF p, QPointF a, QPointF b)
 {

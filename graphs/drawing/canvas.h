@@ -19,6 +19,10 @@ struct CanvasPoint {
     QPointF exact;
 };
 
+// The centre of the 1x pixel (0, 0): Smooth places a point there, and the
+// whole pixel is the area around it.
+inline constexpr QPointF kPixelCentre(0.5, 0.5);
+
 // The drawing surface of the graph pictures. Coordinates are pixels of the 1x
 // picture, with the semantics the pictures are designed in:
 // - fillRect excludes its right and bottom edges;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphs/drawing/graph_trace.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -28,6 +30,7 @@ struct CanvasPicture {
     QString name;         // what the picture is, for a screen reader
     QString description;  // the figures it shows, in words
     QString fileStem;     // proposed when it is saved, without a suffix
+    GraphTrace trace;     // what the trace over the picture reads
 };
 
 // The texts a picture prints, as one description: "Degrees of freedom = 10;

@@ -8,6 +8,9 @@
 #include "graphs/drawing/graph_card.h"
 #include "graphs/drawing/graph_colours.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The element whose abscissa (3.92), rounded, ends the x axis: not the last one.
@@ -38,12 +41,30 @@ struct CumulativeFigures {
     double probability;
 };
 
+CanvasPoint CurvePoint(const GraphAxes& axes, const DistributionTables& tables, int element)
+{
+    return PointOf(axes, tables.XTable[element], tables.ProbTable[element]);
+}
+
 void DrawCurve(Canvas& canvas, const GraphAxes& axes, const DistributionTables& tables)
 {
     for (int k = 1; k < kGridElements; ++k) {
-        canvas.moveTo(PointOf(axes, tables.XTable[k], tables.ProbTable[k]));
-        canvas.lineTo(PointOf(axes, tables.XTable[k + 1], tables.ProbTable[k + 1]));
+        canvas.moveTo(CurvePoint(axes, tables, k));
+        canvas.lineTo(CurvePoint(axes, tables, k + 1));
     }
+}
+
+// The drawn curve's exact point at the column of t: on the segment that spans
+// that column, and level with the curve's end beyond its first and last points.
+QPointF CurveAt(const GraphAxes& axes, const DistributionTables& tables, double t)
+{
+    const auto fromFirst = static_cast<int>(std::floor((t - tables.XTable[1]) / static_cast<double>(kGridStep)));
+    const int k = std::clamp(fromFirst + 1, 1, kGridElements - 1);
+    const QPointF from = CurvePoint(axes, tables, k).exact;
+    const QPointF to = CurvePoint(axes, tables, k + 1).exact;
+    const double x = PointOf(axes, t, 0).exact.x();
+    const double share = std::clamp((x - from.x()) / (to.x() - from.x()), 0.0, 1.0);
+    return {x, from.y() + share * (to.y() - from.y())};
 }
 
 // A red line at t from the x axis up to the probability, in a style that keeps
@@ -91,10 +112,16 @@ CanvasPicture DrawCumulativeGraph(const CumulativeGraphFields& fields, bool grap
                                     .probabilityText = QStringLiteral("cumulative probability = ") + shownProbability,
                                     .t = StringToFloat(tText.toStdString()),
                                     .probability = StringToFloat(pcText.toStdString()) / 100};
+    const GraphAxes axes = CumulativeAxes(tables);
     return {.size = kPictureSize,
             .draw = [figures, tables](Canvas& canvas) { Paint(canvas, figures, tables); },
             .name = QStringLiteral("Cumulative t-distribution"),
             .description = Description({figures.dfText, figures.tText, figures.probabilityText}),
             .fileStem = QStringLiteral("t-cumulative-df") + FileNamePart(fields.DF) + QStringLiteral("-t") +
-                        FileNamePart(tText)};
+                        FileNamePart(tText),
+            .trace = {.DF = StrToInt(fields.DF.toStdString()),
+                      .readsDensity = false,
+                      .marks = {TraceHundredths(figures.t)},
+                      .axes = axes,
+                      .curveAt = [axes, tables](int hundredths) { return CurveAt(axes, tables, TraceT(hundredths)); }}};
 }

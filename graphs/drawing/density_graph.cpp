@@ -58,14 +58,19 @@ struct DensityFigures {
 
 // Slice by slice over the x range; a slice whose left end lies strictly
 // between L and U is filled down to the x axis, and the curve is drawn over it.
-void DrawCurveAndArea(Canvas& canvas, const DensityFigures& figures, const DistributionTables& tables)
+// The x of the end of the first i slices: -4 + i * 0.01.
+double SliceEnd(int i)
 {
     const double step = static_cast<double>((static_cast<long double>(kDensityXMax) - kDensityXMin) / kSlices);
-    const auto sliceEnd = [&](int i) { return static_cast<double>(kDensityXMin + i * static_cast<long double>(step)); };
+    return static_cast<double>(kDensityXMin + i * static_cast<long double>(step));
+}
+
+void DrawCurveAndArea(Canvas& canvas, const DensityFigures& figures, const DistributionTables& tables)
+{
     for (int i = 1; i < kSlices; ++i) {
-        const double left = sliceEnd(i);
+        const double left = SliceEnd(i);
         const CanvasPoint from = CurvePoint(tables, left);
-        const CanvasPoint to = CurvePoint(tables, sliceEnd(i + 1));
+        const CanvasPoint to = CurvePoint(tables, SliceEnd(i + 1));
         if (figures.LowerLimit < left && left < figures.UpperLimit) {
             canvas.setBrushColor(kTeal);
             canvas.fillBelow(from, to, kOriginY);
@@ -127,5 +132,13 @@ CanvasPicture DrawDensityGraph(const DensityGraphFields& fields, double lowerLim
                                         QStringLiteral("U = ") + fields.Upper,
                                         QStringLiteral("interval probability = ") + shownProbability}),
             .fileStem = QStringLiteral("t-density-df") + FileNamePart(fields.DF) + QStringLiteral("-L") +
-                        FileNamePart(fields.Lower) + QStringLiteral("-U") + FileNamePart(fields.Upper)};
+                        FileNamePart(fields.Lower) + QStringLiteral("-U") + FileNamePart(fields.Upper),
+            // The slices end on every hundredth, so the trace stands on the ends of the slices drawn.
+            .trace = {.DF = StrToInt(fields.DF.toStdString()),
+                      .readsDensity = true,
+                      .marks = {TraceHundredths(lowerLimit), TraceHundredths(upperLimit)},
+                      .axes = kDensityAxes,
+                      .curveAt = [tables](int hundredths) {
+                          return CurvePoint(tables, SliceEnd(hundredths - kTraceLeftEnd)).exact;
+                      }}};
 }

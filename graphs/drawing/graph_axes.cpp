@@ -92,6 +92,12 @@ int RowOf(const GraphAxes& axes, long double y)
     return kOriginY - RoundHalfEvenToInt(YOffset(axes, y));
 }
 
+long double XAt(const GraphAxes& axes, double column)
+{
+    return axes.XAxisMin +
+           (column - kOriginX) * static_cast<long double>(axes.XAxisMax - axes.XAxisMin) / axes.XAxisLength;
+}
+
 CanvasPoint PointOf(const GraphAxes& axes, long double x, long double y)
 {
     return {QPoint(ColumnOf(axes, x), RowOf(axes, y)),

@@ -28,6 +28,8 @@ struct GraphAxes {
 // gets a pixel far off the picture, never one beyond the range of int.
 int ColumnOf(const GraphAxes& axes, long double x);
 int RowOf(const GraphAxes& axes, long double y);
+// The x value at an exact column (the inverse of ColumnOf before rounding).
+long double XAt(const GraphAxes& axes, double column);
 // The point of (x, y): its pixel (ColumnOf, RowOf) and its exact place.
 CanvasPoint PointOf(const GraphAxes& axes, long double x, long double y);
 

@@ -119,4 +119,39 @@ TEST(Format, RefusesFormatsOtherThanFixedWidthAndDecimals)
     }
 }
 
+// The trace's readout: enough digits that a value is never shown as a bound
+// it does not reach, rounded half to even. Ties are binary-exact values.
+struct SignificantRow {
+    long double value;
+    char separator;
+    std::string significant;  // FormatSignificant(value, 3)
+    std::string percent;      // FormatProbabilityPercent(value)
+    const char* why;
+};
+
+TEST(FormatSignificant, ShowsThreeDigitsOfTheNearerEnd)
+{
+    const SignificantRow rows[] = {
+        {0.0187241, '.', "0.0187", "0.0187", "density at DF 1, t = 4; a tail of 0.0187 %"},
+        {0.000160099, '.', "0.000160", "0.000160", "a trailing zero is a significant digit"},
+        {99.8740834, '.', "99.9", "99.874", "DF 10, t = 4: the distance to 100 is 0.126"},
+        {94.9798853, ',', "95,0", "94,98", "DF 10, t = 1.81 on a comma system"},
+        {50, '.', "50.0", "50.0", "t = 0: at least one decimal"},
+        {100, '.', "100.0", "100.0", "a certainty, exactly"},
+        {0, '.', "0.0", "0.0", "zero has one decimal"},
+        {0.125, '.', "0.125", "0.125", "three digits, nothing to round"},
+        {12.25, '.', "12.2", "12.2", "a half goes to the even 2"},
+        {12.75, '.', "12.8", "12.8", "a half goes to the even 8"},
+        {87.25, '.', "87.2", "87.2", "the distance to 100 (12.75) sets the decimals"},
+        {0.00399200224, '.', "0.00399", "0.00399", "a tail at DF 300, t = -4"},
+        {9.9996, '.', "10.00", "10.00", "the carry adds a digit, never takes one"},
+    };
+    for (const SignificantRow& row : rows) {
+        SCOPED_TRACE(row.why);
+        const ScopedDecimalSeparator separator(row.separator);
+        EXPECT_EQ(FormatSignificant(row.value, 3), row.significant);
+        EXPECT_EQ(FormatProbabilityPercent(row.value), row.percent);
+    }
+}
+
 }  // namespace

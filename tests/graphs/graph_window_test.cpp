@@ -42,7 +42,8 @@ CanvasPicture PlainPicture(QColor colour)
                 },
             .name = QStringLiteral("Plain"),
             .description = QStringLiteral("Plain with a yellow pixel"),
-            .fileStem = QStringLiteral("plain")};
+            .fileStem = QStringLiteral("plain"),
+            .trace = {}};
 }
 
 TEST_P(GraphWindowTest, IsBuiltAsDesignedAndHidden)

@@ -170,4 +170,25 @@ TEST_F(SavingPictures, PngAndCopyHaveTheShownSizeAfterAResize)
     EXPECT_EQ(QSvgRenderer(home.filePath("large.svg")).viewBox(), QRect(0, 0, 481, 321));
 }
 
+// The trace lies over the picture, never in it: saved and copied pictures are
+// those of a picture never traced, PNG, SVG and the clipboard's image alike.
+TEST_F(SavingPictures, LeaveTheTraceOut)
+{
+    PictureView* view = form.Image1;
+    const QImage untraced = view->picture();
+    QTest::keyClick(view, Qt::Key_End);
+    ASSERT_TRUE(view->traceHundredths()) << "the trace shows";
+    ASSERT_NE(view->grab().toImage().convertToFormat(QImage::Format_RGB32), untraced) << "and is seen";
+
+    ASSERT_EQ(view->writePicture(home.filePath("traced.png"), "png"), "");
+    EXPECT_EQ(QImage(home.filePath("traced.png")).convertToFormat(QImage::Format_RGB32), untraced);
+    ASSERT_EQ(view->writePicture(home.filePath("traced.svg"), "png"), "");
+    QFile svg(home.filePath("traced.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(svg.readAll(), RenderSvg(StartUpCumulative()));
+    view->copyPicture();
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), untraced);
+    EXPECT_EQ(QApplication::clipboard()->mimeData()->data("image/svg+xml"), RenderSvg(StartUpCumulative()));
+}
+
 }  // namespace

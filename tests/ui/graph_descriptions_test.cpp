@@ -1,5 +1,6 @@
 // What a screen reader gets from the graph pictures: their names, the figures
-// they show (those of their last drawing), and the keyboard focus.
+// they show (those of their last drawing) with the trace's start, and the
+// keyboard focus.
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,6 +24,11 @@ std::string Spoken(QWidget* picture, QAccessible::Text text)
     return accessible ? accessible->text(text).toStdString() : "(not accessible)";
 }
 
+// After the figures, where the trace starts and how the keys move it.
+const std::string kTraceKeys =
+    "Left and Right move the trace by 0.01, Page Up and Page Down by 0.5, Home and End to -4 and 4, Enter to ";
+const std::string kCumulativeKeys = kTraceKeys + "the marked t";
+
 TEST_F(GraphDescriptions, SeeGraphNamesTheFiguresDrawnAndFocusesThePicture)
 {
     typeInto(form().Edit1, "5");
@@ -32,7 +38,9 @@ TEST_F(GraphDescriptions, SeeGraphNamesTheFiguresDrawnAndFocusesThePicture)
 
     EXPECT_EQ(Spoken(Form4->Image1, QAccessible::Name), "Cumulative t-distribution");
     EXPECT_EQ(Spoken(Form4->Image1, QAccessible::Description),
-              "Degrees of freedom = 5; t-value = -2.5; cumulative probability = 0.03");
+              "Degrees of freedom = 5; t-value = -2.5; cumulative probability = 0.03; trace: t = -2.50; "
+              "P(X<t) = 2.72 %; P(X>t) = 97.28 %; P(|X|>|t|) = 5.45 %; " +
+                  kCumulativeKeys);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form4));
     EXPECT_EQ(QApplication::focusWidget(), Form4->Image1);
 
@@ -40,7 +48,9 @@ TEST_F(GraphDescriptions, SeeGraphNamesTheFiguresDrawnAndFocusesThePicture)
     Form1->activateWindow();
     typeInto(form().Edit3, "1");
     EXPECT_EQ(Spoken(Form4->Image1, QAccessible::Description),
-              "Degrees of freedom = 5; t-value = -2.5; cumulative probability = 0.03");
+              "Degrees of freedom = 5; t-value = -2.5; cumulative probability = 0.03; trace: t = -2.50; "
+              "P(X<t) = 2.72 %; P(X>t) = 97.28 %; P(|X|>|t|) = 5.45 %; " +
+                  kCumulativeKeys);
 }
 
 // The menu key on the focused picture opens its menu.
@@ -75,7 +85,9 @@ TEST_F(GraphDescriptions, SeeIntervalGraphNamesTheInterval)
 
     EXPECT_EQ(Spoken(Form5->Image1, QAccessible::Name), "t-density with interval");
     EXPECT_EQ(Spoken(Form5->Image1, QAccessible::Description),
-              "Degrees of freedom = 10; L = -1; U = 2; interval probability = 0.793");
+              "Degrees of freedom = 10; L = -1; U = 2; interval probability = 0.793; trace: t = -1.00; "
+              "P(X<t) = 17.0 %; P(X>t) = 83.0 %; P(|X|>|t|) = 34.1 %; f(t) = 0.230; " +
+                  kTraceKeys + "L, then U");
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form5));
     EXPECT_EQ(QApplication::focusWidget(), Form5->Image1);
 }

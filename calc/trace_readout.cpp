@@ -1,0 +1,25 @@
+#include "calc/trace_readout.h"
+
+#include "calc/interval_probability.h"
+
+#include <cmath>
+#include <numbers>
+
+TraceReadout ReadoutAt(int DF, double t)
+{
+    const double nearerTail = CumulativePercent(DF, -std::abs(t));
+    return {.below = CumulativePercent(DF, t),
+            .above = CumulativePercent(DF, -t),
+            .twoSided = 2 * nearerTail,
+            .density = TDensity(DF, t)};
+}
+
+double TDensity(int DF, double t)
+{
+    // Gamma((DF + 1) / 2) / Gamma(DF / 2) through logarithms, which stay finite at every DF.
+    const long double halfDF = DF / 2.0L;
+    const long double gammaRatio = std::exp(std::lgamma(halfDF + 0.5L) - std::lgamma(halfDF));
+    const long double t2 = static_cast<long double>(t) * t;
+    return static_cast<double>(gammaRatio / std::sqrt(DF * std::numbers::pi_v<long double>) *
+                               std::pow(1 + t2 / DF, -(halfDF + 0.5L)));
+}

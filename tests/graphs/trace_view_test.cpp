@@ -1,0 +1,205 @@
+// The trace in a graph window: the pointer and the keys move it over the
+// picture shown, at the screen's pixel ratio (1 in graphs_tests, 2 in the
+// scaled-screen tests), and nothing of it enters the picture.
+
+#include "graphs/drawing/graph_axes.h"
+#include "graphs/drawing/graph_trace.h"
+#include "graphs/drawing/trace_overlay.h"
+#include "graphs/graph_window.h"
+#include "graphs/picture_view.h"
+#include "tests/graphs/drawing/start_up_pictures.h"
+
+#include <QApplication>
+#include <QHideEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+struct Graph {
+    const char* name;
+    CanvasPicture (*make)();
+};
+
+// A graph window showing a start-up picture: the marked t 1.81, or L -1.81 and U 1.81.
+class TraceView : public testing::Test {
+protected:
+    void show(CanvasPicture (*make)())
+    {
+        picture = make();
+        form.Image1->setPicture(picture);
+    }
+    PictureView* view() { return form.Image1; }
+
+    // A pointer move to `x` (the widget's logical pixels) over the middle of the plot.
+    void pointAt(double x)
+    {
+        const QPointF local(x, 150);
+        QMouseEvent move(QEvent::MouseMove, local, view()->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view(), &move);
+    }
+    void leave()
+    {
+        QEvent leaving(QEvent::Leave);
+        QApplication::sendEvent(view(), &leaving);
+    }
+
+    CanvasPicture picture;
+    TForm4 form;
+};
+
+struct KeysRow {
+    Graph graph;
+    std::vector<Qt::Key> keys;
+    std::vector<int> after;  // hundredths of t after each key
+    const char* why;
+};
+
+class TraceKeys : public TraceView, public testing::WithParamInterface<KeysRow> {};
+
+TEST_P(TraceKeys, MoveTheTrace)
+{
+    const KeysRow& row = GetParam();
+    show(row.graph.make);
+    EXPECT_EQ(view()->traceHundredths(), std::nullopt) << "no trace before a key";
+    std::vector<int> after;
+    for (const Qt::Key key : row.keys) {
+        QTest::keyClick(view(), key);
+        after.push_back(view()->traceHundredths().value_or(-9999));
+    }
+    EXPECT_EQ(after, row.after) << row.why;
+}
+
+const Graph kCumulative{"cumulative", StartUpCumulative};
+const Graph kDensity{"density", StartUpDensity};
+
+std::string KeysCaseName(const testing::TestParamInfo<KeysRow>& row)
+{
+    return std::string(row.param.graph.name) + std::to_string(row.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TraceKeys,
+    testing::Values(
+        KeysRow{kCumulative, {Qt::Key_Right, Qt::Key_Right}, {182, 183}, "the first key moves from the marked t"},
+        KeysRow{kCumulative, {Qt::Key_Left}, {180}, "left by 0.01"},
+        KeysRow{kCumulative, {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_PageDown}, {231, 181, 131}, "by 0.5"},
+        KeysRow{kCumulative, {Qt::Key_Home, Qt::Key_Left, Qt::Key_PageDown}, {-400, -400, -400}, "stops at -4"},
+        KeysRow{kCumulative, {Qt::Key_End, Qt::Key_Right, Qt::Key_PageUp}, {400, 400, 400}, "stops at 4"},
+        KeysRow{kCumulative,
+                {Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp},
+                {231, 281, 331, 381, 400},
+                "a page beyond the end stops at it"},
+        KeysRow{kCumulative,
+                {Qt::Key_Home, Qt::Key_Return, Qt::Key_Left, Qt::Key_Enter},
+                {-400, 181, 180, 181},
+                "Enter goes back to the marked t"},
+        KeysRow{kDensity, {Qt::Key_Right}, {-180}, "the trace starts at L"},
+        KeysRow{kDensity, {Qt::Key_Return, Qt::Key_Return, Qt::Key_Return}, {-181, 181, -181}, "L, U, L again"},
+        KeysRow{kDensity, {Qt::Key_End, Qt::Key_Enter, Qt::Key_Enter}, {400, -181, 181}, "Enter from anywhere"}),
+    KeysCaseName);
+
+// Other keys keep what they do: a modified arrow is not a trace key.
+TEST_F(TraceView, IgnoresKeysWithModifiers)
+{
+    show(StartUpCumulative);
+    QTest::keyClick(view(), Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(view(), Qt::Key_A);
+    EXPECT_EQ(view()->traceHundredths(), std::nullopt);
+}
+
+// The pointer's column: at the axis ends, at the marker's column, and at
+// every half pixel between, the t it gives is drawn in that column.
+TEST_F(TraceView, PointerGivesTheTOfItsColumn)
+{
+    show(StartUpCumulative);
+    const double ratio = view()->devicePixelRatioF();
+    pointAt(kOriginX);
+    EXPECT_EQ(view()->traceHundredths(), kTraceLeftEnd);
+    pointAt(kOriginX + 361 - 1 / ratio);  // the last device pixel of 4's column
+    EXPECT_EQ(view()->traceHundredths(), kTraceRightEnd);
+    const int markerColumn = ColumnOf(picture.trace.axes, 1.81);
+    pointAt(markerColumn);
+    EXPECT_EQ(ColumnOf(picture.trace.axes, TraceT(*view()->traceHundredths())), markerColumn);
+    for (double x = kOriginX; x < kOriginX + 361; x += 1 / ratio) {
+        pointAt(x);
+        ASSERT_TRUE(view()->traceHundredths()) << "at " << x;
+        EXPECT_EQ(ColumnOf(picture.trace.axes, TraceT(*view()->traceHundredths())), static_cast<int>(x))
+            << "at " << x << ", ratio " << ratio;
+    }
+}
+
+// Off the axis the pointer brings no trace; one it brought stops at the end
+// and goes when the pointer leaves the picture. One the keys moved stays.
+TEST_F(TraceView, PointerTraceComesOverTheAxisAndGoesWithThePointer)
+{
+    show(StartUpDensity);
+    pointAt(kOriginX - 1);
+    EXPECT_EQ(view()->traceHundredths(), std::nullopt) << "left of the axis";
+    pointAt(kOriginX);
+    EXPECT_EQ(view()->traceHundredths(), kTraceLeftEnd);
+    pointAt(470);
+    EXPECT_EQ(view()->traceHundredths(), kTraceRightEnd) << "beyond the axis: at its end";
+    leave();
+    EXPECT_EQ(view()->traceHundredths(), std::nullopt);
+
+    QTest::keyClick(view(), Qt::Key_Right);
+    leave();
+    EXPECT_EQ(view()->traceHundredths(), -180) << "a key's trace stays";
+    QHideEvent hidden;
+    QApplication::sendEvent(view(), &hidden);
+    EXPECT_EQ(view()->traceHundredths(), std::nullopt) << "hidden with the window";
+
+    QTest::keyClick(view(), Qt::Key_Right);
+    view()->setPicture(StartUpDensity());
+    EXPECT_EQ(view()->traceHundredths(), std::nullopt) << "a new picture starts without a trace";
+}
+
+// A move repaints the overlay over the same image: the picture is not drawn
+// again, and the window differs from it only where the overlay lies.
+TEST_F(TraceView, MovesDrawOverThePictureWithoutRenderingIt)
+{
+    show(StartUpCumulative);
+    const QImage shown = view()->picture();
+    const qint64 rendered = shown.cacheKey();
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(view(), Qt::Key_Left);
+    EXPECT_EQ(view()->picture().cacheKey(), rendered);
+
+    const QImage window = view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(window.size(), shown.size());
+    const double ratio = shown.devicePixelRatio();
+    const TraceOverlay overlay{picture.trace.curveAt(151), TraceReadoutLines(picture.trace, 151)};
+    const QRect area = QTransform::fromScale(ratio, ratio).mapRect(TraceOverlayArea(overlay)).toAlignedRect();
+    int changedInside = 0;
+    int changedOutside = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (window.pixel(x, y) != shown.pixel(x, y))
+                ++(area.contains(x, y) ? changedInside : changedOutside);
+        }
+    }
+    EXPECT_GT(changedInside, 100);
+    EXPECT_EQ(changedOutside, 0);
+}
+
+// A screen reader hears where the trace starts before it moves, and how to move it.
+TEST_F(TraceView, DescriptionHoldsTheStartAndTheKeys)
+{
+    show(StartUpDensity);
+    EXPECT_EQ(view()->accessibleDescription(),
+              "Degrees of freedom = 10; L = -1.81; U = 1.81; interval probability = 0.900; trace: t = -1.81; "
+              "P(X<t) = 5.02 %; P(X>t) = 94.98 %; P(|X|>|t|) = 10.0 %; f(t) = 0.0819; Left and Right move the trace "
+              "by 0.01, Page Up and Page Down by 0.5, Home and End to -4 and 4, Enter to L, then U");
+    EXPECT_EQ(view()->accessibleName(), "t-density with interval");
+    QTest::keyClick(view(), Qt::Key_End);
+    EXPECT_EQ(view()->accessibleName(),
+              "t = 4.00; P(X<t) = 99.874 %; P(X>t) = 0.126 %; P(|X|>|t|) = 0.252 %; f(t) = 0.00203");
+}
+
+}  // namespace
