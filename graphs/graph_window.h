@@ -21,11 +21,6 @@ class GraphWindow : public QWidget {
 public:
     PictureView* Image1;
 
-    // Grows (`quarters` > 0) or shrinks the window by quarters of its designed
-    // size, within the screen's available area and down to the designed size.
-    void growByQuarters(int quarters);
-    void restoreDesignedSize();
-
 protected:
     struct Design {
         QString name;  // objectName
@@ -38,6 +33,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Grows (`quarters` > 0) or shrinks the window by quarters of its designed
+    // size, within the screen's available area and down to the designed size.
+    void growByQuarters(int quarters);
+    void restoreDesignedSize();
     void resizeWithin(QSize client);
     // The frame around the client area as the window manager draws it; none before.
     QMargins frameMargins() const;
