@@ -247,15 +247,15 @@ void PictureView::paintEvent(QPaintEvent* /*event*/)
     }
 }
 
-// Over the x axis the pointer takes the trace to the t under it, to the
-// nearest hundredth; beyond the axis a trace it already moves stops at the end.
+// Over the x axis the pointer brings the trace to the t under it, to the
+// nearest hundredth; beyond the axis it takes a trace that shows to the end.
 void PictureView::mouseMoveEvent(QMouseEvent* event)
 {
     if (hasTrace()) {
         // The pointer names a device pixel by its corner; the trace reads its centre.
         const QPointF centre = event->position() + QPointF(0.5, 0.5) / devicePixelRatioF();
         const double x = pictureToWidget().inverted().map(centre).x();
-        if (OverXAxis(picture_.trace, x) || (shown_ && traceByPointer_))
+        if (OverXAxis(picture_.trace, x) || shown_)
             showTrace(std::clamp(HundredthsAt(picture_.trace, x), kTraceLeftEnd, kTraceRightEnd), true);
     }
     QWidget::mouseMoveEvent(event);

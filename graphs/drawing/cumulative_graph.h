@@ -18,7 +18,9 @@ struct CumulativeGraphFields {
 // with a red marker at the t-value of the panel that graphFromT names (the
 // T-to-Pc panel when true, the Pc-to-T panel when false),
 // from the x axis up to that panel's Pc: dotted, solid below 20 %, and 2 pixels
-// wide below 10 %. The picture keeps what it shows (the texts, the tables). A text that is not a number throws the
-// conversion error (EConvertError, FloatingPointOverflow) and no picture is made.
+// wide below 10 %. The picture keeps what it shows (the texts, the tables),
+// and gives its trace the DF field's value, the marked t and the curve. A text
+// that is not a number (DF: not a whole number) throws the conversion error
+// (EConvertError, FloatingPointOverflow) and no picture is made.
 CanvasPicture DrawCumulativeGraph(const CumulativeGraphFields& fields, bool graphFromT,
                                   const DistributionTables& tables);

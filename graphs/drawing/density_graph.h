@@ -21,7 +21,9 @@ struct DensityGraphFields {
 // DensTable (built by MakeProbs), with the area between the limits L and U
 // (parsed from the fields' texts by the caller)
 // filled in teal and a dotted line from the y axis to the peak; the picture
-// keeps what it shows. A probability text that is not a number throws the
-// conversion error (EConvertError, FloatingPointOverflow) and no picture is made.
+// keeps what it shows, and gives its trace the DF field's value, L and U and
+// the curve. A probability text that is not a number (DF: not a whole number)
+// throws the conversion error (EConvertError, FloatingPointOverflow) and no
+// picture is made.
 CanvasPicture DrawDensityGraph(const DensityGraphFields& fields, double lowerLimit, double upperLimit,
                                const DistributionTables& tables);

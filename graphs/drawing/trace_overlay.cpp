@@ -20,11 +20,13 @@ constexpr double kBoxGap = 8;      // between the point and the box
 constexpr double kBoxPadding = 4;  // between the box's edge and its text
 constexpr double kPictureMargin = 2;
 
-// The picture's own 8-point Arial, 11 pixels at 1x.
+// The picture's own 8-point Arial, 11 pixels at 1x; unhinted, so that its
+// text is as wide, in 1x pixels, at every pixel ratio as the box made for it.
 QFont ReadoutFont()
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <map>
 #include <ostream>
@@ -260,6 +261,36 @@ TEST_P(DesktopLooks, TheGraphsDrawTheSamePictures)
     click(form().Button7);
     EXPECT_EQ(Form4->Image1->picture(), cumulative);
     EXPECT_EQ(Form5->Image1->picture(), density);
+}
+
+// The trace is drawn in the picture's own colours, the readout black on white,
+// whatever the desktop's palette and font.
+TEST_P(DesktopLooks, TheTraceKeepsThePicturesColours)
+{
+    click(form().Button7);
+    PictureView* picture = Form5->Image1;
+    QTest::keyClick(picture, Qt::Key_End);
+    const QImage traced = picture->grab().toImage();
+    applyLook();
+    QTest::keyClick(picture, Qt::Key_Left);
+    QTest::keyClick(picture, Qt::Key_Right);
+    EXPECT_EQ(picture->grab().toImage(), traced);
+
+    // Over the picture, the commonest colour is the box's, and its text stands out from it.
+    QHash<QRgb, int> counts;
+    const QImage shown = picture->picture();
+    for (int y = 0; y < traced.height(); ++y)
+        for (int x = 0; x < traced.width(); ++x)
+            if (traced.pixel(x, y) != shown.pixel(x, y))
+                ++counts[traced.pixel(x, y)];
+    ASSERT_FALSE(counts.isEmpty()) << "no trace over the picture";
+    const QRgb box = *std::max_element(counts.keyBegin(), counts.keyEnd(),
+                                       [&](QRgb a, QRgb b) { return counts.value(a) < counts.value(b); });
+    EXPECT_EQ(QColor(box), QColor(Qt::white));
+    double contrast = 1;
+    for (auto colour = counts.keyBegin(); colour != counts.keyEnd(); ++colour)
+        contrast = std::max(contrast, ContrastRatio(QColor(*colour), QColor(box)));
+    EXPECT_GE(contrast, kReadableTextContrast);
 }
 
 // They are windows of their own: the designed font is for the designed windows.

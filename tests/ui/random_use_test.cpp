@@ -1,7 +1,8 @@
 // Long random use of the real window, offscreen: seeded random actions (any
 // text typed into any field, Tab and Shift+Tab, clicks on every control, the
-// graph buttons and the closing routes; boxes answered), and after each one
-// the checks of what must always hold. When the closing window ends the
+// graph buttons and the closing routes, the pointer and the trace keys over
+// the graphs; boxes answered), and after each one the checks of what must
+// always hold. When the closing window ends the
 // program, it starts again, as the user would, under a random separator.
 //
 // RANDOM_USE_SEED=<n> replays a run; RANDOM_USE_SECONDS=<s> sets its length
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -27,8 +29,10 @@
 #include "calc/number_parsing.h"
 #include "calculator_fixture.h"
 #include "graphs/graph_window.h"
+#include "graphs/picture_view.h"
 #include "random_field_text.h"
 #include "testsupport/literal_reference.h"
+#include "testsupport/student_t_density.h"
 #include "ui/closing_window.h"
 #include "ui/field_text.h"
 #include "ui/startup.h"
@@ -167,6 +171,24 @@ std::optional<std::string> IntervalShown(const TForm1& f)
     return Format("%4.1f", static_cast<long double>(percentBelow(upper)) - percentBelow(lower));
 }
 
+// What a graph's trace reads at t (in hundredths) on a picture drawn with
+// `dfText` in the DF field, unlowered: the tails on the literal series with
+// the products in extended precision, the density from the gamma function.
+QString TraceShown(const QString& dfText, int hundredths, bool withDensity)
+{
+    const int DF = StrToInt(dfText.toStdString());
+    const double t = hundredths / 100.0;
+    const long double A = LiteralTwoSidedProbability(std::abs(t), DF, ProductPrecision::Extended);
+    const double tail = static_cast<double>((1 - A) * 0.5L * 100);
+    const double rest = static_cast<double>(((A - 1) * 0.5L + 1) * 100);
+    const auto percent = [](double p) { return QString::fromStdString(FormatProbabilityPercent(p)) + " %"; };
+    QString shown = "t = " + QString::fromStdString(Format("%1.2f", t)) + "; P(X<t) = " + percent(t < 0 ? tail : rest) +
+                    "; P(X>t) = " + percent(t > 0 ? tail : rest) + "; P(|X|>|t|) = " + percent(2 * tail);
+    if (withDensity)
+        shown += "; f(t) = " + QString::fromStdString(FormatSignificant(StudentTDensity(t, DF), 3));
+    return shown;
+}
+
 struct ResultField {
     QLineEdit* field;
     const char* format;
@@ -211,10 +233,12 @@ private:
     void finish();
     void closeClosingWindow();
     void closeGraphWindow();
+    void trace();
 
     QString check(const Snapshot& before);
     QString checkInputs(const Snapshot& before) const;
     QString checkGraphWindows() const;
+    QString checkTraces();
     void rememberDrawing(const QWidget* window, const std::vector<const QLineEdit*>& fields);
     QString checkResults();
     QString checkResultValue(const ResultField& result);
@@ -231,6 +255,10 @@ private:
     std::map<const QLineEdit*, QString> verified;
     // The input texts that each graph window's picture was drawn from.
     std::map<const QWidget*, std::map<const QLineEdit*, QString>> drawnFrom;
+    // The trace that the last trace action should have left: window and hundredths.
+    const GraphWindow* traced = nullptr;
+    std::optional<int> traceExpected;
+    std::map<const QWidget*, QString> traceVerified;
     char separator = '.';
 };
 
@@ -295,6 +323,7 @@ void RandomUse::act()
 {
     keysTarget = nullptr;
     closingRoute = false;
+    traced = nullptr;
     const int roll = Pick(random, 100);
     if (roll < 25)
         type(Typing::Replace);
@@ -308,8 +337,10 @@ void RandomUse::act()
         pressTabs(true);
     else if (roll < 62)
         pressSpace();
-    else if (roll < 92)
+    else if (roll < 84)
         clickAnyControl();
+    else if (roll < 92)
+        trace();
     else if (roll < 95)
         closeMainWindow();
     else if (roll < 97)
@@ -430,6 +461,63 @@ void RandomUse::clickAnyControl()
     note("click " + control->objectName() + (control->isEnabled() ? "" : " (disabled)"));
 }
 
+// Over a graph on the screen: the pointer to a column of the picture, or out
+// of it, or a trace key on the picture.
+void RandomUse::trace()
+{
+    std::vector<GraphWindow*> shown;
+    for (GraphWindow* window : {static_cast<GraphWindow*>(Form4), static_cast<GraphWindow*>(Form5)}) {
+        if (window->isVisible())
+            shown.push_back(window);
+    }
+    if (shown.empty())
+        return clickAnyControl();
+    GraphWindow* window = shown[static_cast<std::size_t>(Pick(random, static_cast<int>(shown.size())))];
+    PictureView* picture = window->Image1;
+    activate(window);
+    traced = window;
+    const std::optional<int> before = picture->traceHundredths();
+    const int roll = Pick(random, 100);
+    if (roll < 45) {
+        // 1x pixels: the x axis runs from -4 in column 70 to 4 in column 430, 45 a unit.
+        const int x = Pick(random, 481);
+        const QPointF at(x, 10 + Pick(random, 300));
+        QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(picture, &move);
+        const int under = static_cast<int>(std::lround(((x - 70) / 45.0 - 4) * 100));
+        traceExpected = (x >= 70 && x <= 430) || before ? std::optional<int>(std::clamp(under, -400, 400)) : before;
+        if (picture->devicePixelRatioF() != 1)
+            traceExpected = picture->traceHundredths();  // the columns of another ratio are tested apart
+        note(QStringLiteral("pointer to column %1 of %2").arg(x).arg(window->objectName()));
+    } else if (roll < 55) {
+        QEvent leaving(QEvent::Leave);
+        QApplication::sendEvent(picture, &leaving);
+        traceExpected = picture->traceHundredths();  // whether it stays depends on what brought it
+        note("pointer leaves " + window->objectName());
+    } else {
+        struct Key {
+            Qt::Key key;
+            int step;  // hundredths; 0 for a key that goes to a place
+            const char* name;
+        };
+        static const Key keys[] = {{Qt::Key_Left, -1, "Left"},   {Qt::Key_Right, 1, "Right"},
+                                   {Qt::Key_PageUp, 50, "PgUp"}, {Qt::Key_PageDown, -50, "PgDn"},
+                                   {Qt::Key_Home, 0, "Home"},    {Qt::Key_End, 0, "End"},
+                                   {Qt::Key_Return, 0, "Enter"}};
+        const Key& key = keys[Pick(random, static_cast<int>(std::size(keys)))];
+        QTest::keyClick(picture, key.key);
+        if (key.key == Qt::Key_Home || key.key == Qt::Key_End)
+            traceExpected = key.key == Qt::Key_Home ? -400 : 400;
+        else if (key.step != 0 && before)
+            traceExpected = std::clamp(*before + key.step, -400, 400);
+        else
+            traceExpected = picture->traceHundredths();  // from a mark: the readout is checked
+        if (!traceExpected)
+            traceExpected = -9999;  // a key always shows the trace
+        note(QStringLiteral("%1 on %2").arg(key.name, window->objectName()));
+    }
+}
+
 void RandomUse::closeMainWindow()
 {
     Form1->close();
@@ -486,7 +574,7 @@ QString RandomUse::check(const Snapshot& before)
         return QStringLiteral("DF is %1").arg(form().state.DF);
     if (Form1->focusWidget() != form().Edit1 && !IsWholeDF(form().Edit1->text()))
         return "the DF field was left holding \"" + form().Edit1->text() + "\"";
-    for (const QString& failure : {checkResults(), checkInputs(before), checkGraphWindows()}) {
+    for (const QString& failure : {checkResults(), checkInputs(before), checkGraphWindows(), checkTraces()}) {
         if (!failure.isEmpty())
             return failure;
     }
@@ -497,6 +585,8 @@ void RandomUse::rememberDrawing(const QWidget* window, const std::vector<const Q
 {
     if (!window->isVisible())
         return;  // the drawing failed
+    if (static_cast<const GraphWindow*>(window)->Image1->traceHundredths())
+        report(window->objectName() + " keeps its trace over a new picture");
     auto& texts = drawnFrom[window];
     texts.clear();
     for (const QLineEdit* field : fields)
@@ -516,6 +606,34 @@ QString RandomUse::checkGraphWindows() const
                 return window->objectName() + " is on the screen with the picture of " + field->objectName() + " \"" +
                        text + "\", which now holds \"" + field->text() + "\"";
         }
+    }
+    return {};
+}
+
+// A trace stands where the last action put it, and reads what the oracle
+// gives for the DF of the picture's drawing; its value is its t.
+QString RandomUse::checkTraces()
+{
+    if (traced && traced->Image1->traceHundredths() != traceExpected)
+        return traced->objectName() + " has its trace at " +
+               QString::number(traced->Image1->traceHundredths().value_or(-9999)) + " hundredths, not " +
+               QString::number(traceExpected.value_or(-9999));
+    for (const GraphWindow* window : {static_cast<GraphWindow*>(Form4), static_cast<GraphWindow*>(Form5)}) {
+        const PictureView* picture = window->Image1;
+        if (!window->isVisible() || !picture->traceHundredths() || !drawnFrom.contains(window))
+            continue;
+        const QString& dfText = drawnFrom.at(window).at(form().Edit1);
+        const QString name = picture->accessibleName();
+        if (traceVerified[window] == dfText + '\n' + name)
+            continue;
+        traceVerified[window] = dfText + '\n' + name;
+        const int hundredths = *picture->traceHundredths();
+        const QString expected = TraceShown(dfText, hundredths, window == Form5);
+        if (name != expected)
+            return window->objectName() + "'s trace reads \"" + name + "\", but the oracle gives \"" + expected +
+                   "\" at DF " + dfText;
+        if (picture->traceT() != hundredths / 100.0)
+            return window->objectName() + "'s accessible value is " + QString::number(picture->traceT());
     }
     return {};
 }
