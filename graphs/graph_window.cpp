@@ -24,11 +24,6 @@ QAction* AddSizeAction(QWidget* view, const QString& text, const QList<QKeySeque
     return action;
 }
 
-int Clamped(int length, int lowest, int highest)
-{
-    return std::clamp(length, lowest, std::max(lowest, highest));
-}
-
 }  // namespace
 
 GraphWindow::GraphWindow(const Design& design) : Image1(new PictureView(this))
@@ -77,7 +72,7 @@ void GraphWindow::growByQuarters(int quarters)
     const QSize now = size();
     const auto step = [&](int length, int designed, int most) {
         const int target = length + static_cast<int>(std::lround(quarters * designed / 4.0));
-        return Clamped(target, std::min(length, designed), std::max(length, most));
+        return std::clamp(target, std::min(length, designed), std::max(length, most));
     };
     const QSize target(step(now.width(), designedClient_.width(), available.width()),
                        step(now.height(), designedClient_.height(), available.height()));
