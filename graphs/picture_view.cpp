@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -70,6 +71,28 @@ QString TraceKeys(const GraphTrace& trace)
     return QStringLiteral("Left and Right move the trace by 0.01, Page Up and Page Down by 0.5, Home and End to "
                           "-4 and 4, Enter to ") +
            (trace.marks.size() == 1 ? QStringLiteral("the marked t") : QStringLiteral("L, then U"));
+}
+
+// Where a key takes the trace from `from` (in hundredths); nothing for a key
+// that does not move it, or moves it to a mark (Enter).
+std::optional<int> KeyTarget(int key, int from)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return from - 1;
+    case Qt::Key_Right:
+        return from + 1;
+    case Qt::Key_PageDown:
+        return from - 50;
+    case Qt::Key_PageUp:
+        return from + 50;
+    case Qt::Key_Home:
+        return kTraceLeftEnd;
+    case Qt::Key_End:
+        return kTraceRightEnd;
+    default:
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -277,36 +300,16 @@ void PictureView::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int from = shown_ ? shown_->hundredths : traceStart();
-    int to = from;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        to = from - 1;
-        break;
-    case Qt::Key_Right:
-        to = from + 1;
-        break;
-    case Qt::Key_PageDown:
-        to = from - 50;
-        break;
-    case Qt::Key_PageUp:
-        to = from + 50;
-        break;
-    case Qt::Key_Home:
-        to = kTraceLeftEnd;
-        break;
-    case Qt::Key_End:
-        to = kTraceRightEnd;
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    std::optional<int> to = KeyTarget(event->key(), from);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         to = picture_.trace.marks[nextMark_];
         nextMark_ = (nextMark_ + 1) % picture_.trace.marks.size();
-        break;
-    default:
+    }
+    if (!to) {
         QWidget::keyPressEvent(event);
         return;
     }
-    showTrace(std::clamp(to, kTraceLeftEnd, kTraceRightEnd), false);
+    showTrace(std::clamp(*to, kTraceLeftEnd, kTraceRightEnd), false);
 }
 
 void PictureView::hideEvent(QHideEvent* event)

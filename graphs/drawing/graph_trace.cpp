@@ -44,6 +44,7 @@ bool OverXAxis(const GraphTrace& trace, double pictureX)
 QStringList TraceReadoutLines(const GraphTrace& trace, int hundredths)
 {
     const double t = TraceT(hundredths);
+    // The series holds for the DF field's range; the field is in it once left.
     const TraceReadout readout = ReadoutAt(ClampDF(trace.DF), t);
     QStringList lines{QStringLiteral("t = ") + QString::fromStdString(Format("%0.2f", t)),
                       QStringLiteral("P(X<t) = ") + Percent(readout.below),

@@ -1,5 +1,6 @@
 #include "calc/trace_readout.h"
 
+#include "calc/interval_probability.h"
 #include "calc/number_format.h"
 #include "calc/t_to_pc.h"
 #include "testsupport/student_t_density.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -107,6 +109,20 @@ TEST(TraceReadout, AgreesWithTheTToPcPanelAtOneDecimal)
             const double t = hundredths / 100.0;
             const std::string panel = Format("%4.1f", TToPc(DF, t).pcPercent);
             ASSERT_EQ(Format("%4.1f", ReadoutAt(DF, t).below), panel) << "DF " << DF << ", t " << t;
+        }
+    }
+}
+
+// Above DF 300 the density graph prints the interval command's P(L < X < U):
+// the readouts at U and at L give the same, at one decimal.
+TEST(TraceReadout, AgreesWithTheIntervalCommand)
+{
+    for (const int DF : {10, 301, 1000, 2000}) {
+        for (const auto& [lower, upper] : {std::pair{-1.81, 1.81}, std::pair{-3.99, -2.5}, std::pair{0.01, 3.99}}) {
+            const long double between =
+                static_cast<long double>(ReadoutAt(DF, upper).below) - ReadoutAt(DF, lower).below;
+            EXPECT_EQ(Format("%4.1f", between), Format("%4.1f", IntervalProbability(DF, lower, upper).percent))
+                << "DF " << DF << ", L " << lower << ", U " << upper;
         }
     }
 }

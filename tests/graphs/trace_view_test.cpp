@@ -9,6 +9,8 @@
 #include "graphs/picture_view.h"
 #include "tests/graphs/drawing/start_up_pictures.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QHideEvent>
 #include <QMouseEvent>
@@ -188,6 +190,35 @@ TEST_F(TraceView, MovesDrawOverThePictureWithoutRenderingIt)
     }
     EXPECT_GT(changedInside, 100);
     EXPECT_EQ(changedOutside, 0);
+}
+
+// A screen reader reads the picture's value: t, from -4 to 4 in hundredths,
+// where the trace stands or would start; setting it moves the trace. A
+// picture without a trace has no value.
+TEST_F(TraceView, AccessibleValueIsT)
+{
+    show(StartUpCumulative);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view());
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Graphic);
+    EXPECT_EQ(value->currentValue().toDouble(), 1.81) << "the marked t, before the trace shows";
+    EXPECT_EQ(value->minimumValue().toDouble(), -4);
+    EXPECT_EQ(value->maximumValue().toDouble(), 4);
+    EXPECT_EQ(value->minimumStepSize().toDouble(), 0.01);
+    value->setCurrentValue(-2.5);
+    EXPECT_EQ(view()->traceHundredths(), -250);
+    value->setCurrentValue(9.0);
+    EXPECT_EQ(view()->traceHundredths(), kTraceRightEnd);
+    EXPECT_EQ(value->currentValue().toDouble(), 4);
+
+    view()->setPicture(CanvasPicture{.size = QSize(481, 321),
+                                     .draw = [](Canvas&) {},
+                                     .name = QStringLiteral("Plain"),
+                                     .description = {},
+                                     .fileStem = {},
+                                     .trace = {}});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view())->valueInterface(), nullptr);
 }
 
 // A screen reader hears where the trace starts before it moves, and how to move it.
