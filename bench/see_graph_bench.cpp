@@ -1,7 +1,7 @@
 // A whole graph-button press without the window: the tables for the DF field
 // (one series evaluation per grid element) and the picture at the screen's
 // pixel ratio, with the program's series beside the literal one, and at ratio 2
-// beside 1.
+// beside 1; then a shown picture drawn again, at ratios 1, 2, 5 and 6.
 
 #include "calc/distribution_tables.h"
 #include "graphs/drawing/cumulative_graph.h"
@@ -44,6 +44,43 @@ BENCHMARK(Press<TwoSidedProbability, DrawDensity>)->Name("SeeIntervalGraph")->Ap
 BENCHMARK(Press<LiteralTwoSidedProbability, DrawDensity>)->Name("SeeIntervalGraph/literal")->Apply(DFs);
 BENCHMARK(Press<TwoSidedProbability, DrawCumulative, 2>)->Name("SeeGraph/ratio2")->Apply(DFs);
 BENCHMARK(Press<TwoSidedProbability, DrawDensity, 2>)->Name("SeeIntervalGraph/ratio2")->Apply(DFs);
+
+// A shown picture drawn again for another size or screen, from its
+// description: DF 300 (the most curve points), at the ratios of common screens
+// up to a maximised graph on a 4K screen (6), where Qt draws large texts as
+// paths. Drawn again at the same size, a picture finds its texts' images made.
+template <CanvasPicture (*Draw)(const DistributionTables&)> void Render(benchmark::State& bench)
+{
+    const CanvasPicture picture = Draw(MakeProbs(300));
+    const auto ratio = static_cast<qreal>(bench.range(0));
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(RenderImage(picture, ratio));
+    }
+}
+
+// A window being resized: every picture at a size not drawn before in this
+// run, up to 6 % larger, so that none of its texts' images is there yet.
+template <CanvasPicture (*Draw)(const DistributionTables&)> void RenderResizing(benchmark::State& bench)
+{
+    constexpr int kSizes = 1 << 16;
+    static int size = 0;
+    const CanvasPicture picture = Draw(MakeProbs(300));
+    const auto ratio = static_cast<qreal>(bench.range(0));
+    for (auto _ : bench) {
+        size = (size + 1) % kSizes;
+        benchmark::DoNotOptimize(RenderImage(picture, ratio, 1 + size / (16.0 * kSizes)));
+    }
+}
+
+void Ratios(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("ratio")->Arg(1)->Arg(2)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(Render<DrawCumulative>)->Name("RenderGraph/DF:300")->Apply(Ratios);
+BENCHMARK(Render<DrawDensity>)->Name("RenderIntervalGraph/DF:300")->Apply(Ratios);
+BENCHMARK(RenderResizing<DrawCumulative>)->Name("RenderGraph/DF:300/resizing")->Apply(Ratios);
+BENCHMARK(RenderResizing<DrawDensity>)->Name("RenderIntervalGraph/DF:300/resizing")->Apply(Ratios);
 
 }  // namespace
 

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
 class PictureView;
 
 // A top-level window whose only child is the picture Image1. It shows what
-// the main window draws into Image1 and has no behaviour of its own; closing
-// it only hides it, and so do Esc and the platform's Close shortcut.
+// the main window draws into Image1; closing it only hides it, and so do Esc
+// and the platform's Close shortcut. Made larger than designed, it shows its
+// designed layout scaled with it, centred (picture_layout.h); Ctrl+Plus and
+// Ctrl+Minus grow and shrink it by a quarter of its designed size, Ctrl+0
+// brings back the designed size.
 class GraphWindow : public QWidget {
     Q_OBJECT
 
@@ -24,6 +29,20 @@ protected:
         QPoint imageAt;  // Image1's place in the client area
     };
     explicit GraphWindow(const Design& design);
+
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Grows (`quarters` > 0) or shrinks the window by quarters of its designed
+    // size, within the screen's available area and down to the designed size.
+    void growByQuarters(int quarters);
+    void restoreDesignedSize();
+    void resizeWithin(QSize client);
+    // The frame around the client area as the window manager draws it; none before.
+    QMargins frameMargins() const;
+
+    QSize designedClient_;
+    QRect designedImage_;
 };
 
 // The cumulative probability graph.

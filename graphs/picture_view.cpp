@@ -130,7 +130,7 @@ void PictureView::setPicture(const CanvasPicture& picture)
                        QStringLiteral("; ") + TraceKeys(picture_.trace);
     }
     setAccessibleDescription(description);
-    render();
+    image_ = {};
     update();
 }
 
@@ -152,7 +152,7 @@ int PictureView::traceStart() const
 
 QTransform PictureView::pictureToWidget() const
 {
-    return {};  // the picture stands at the widget's origin, at its own size
+    return QTransform::fromScale(scale_, scale_);  // the picture stands at the widget's origin
 }
 
 void PictureView::showTrace(int hundredths, bool byPointer)
@@ -187,9 +187,20 @@ QRect PictureView::overlayArea() const
     return pictureToWidget().mapRect(TraceOverlayArea(shown_->overlay)).toAlignedRect();
 }
 
-void PictureView::render()
+void PictureView::setScale(double scale)
 {
-    image_ = RenderImage(picture_, devicePixelRatioF());
+    scale_ = scale;
+    update();
+}
+
+const QImage& PictureView::picture() const
+{
+    if (picture_.draw &&
+        (image_.isNull() || imageScale_ != scale_ || image_.devicePixelRatio() != devicePixelRatioF())) {
+        image_ = RenderImage(picture_, devicePixelRatioF(), scale_);
+        imageScale_ = scale_;
+    }
+    return image_;
 }
 
 void PictureView::savePictureAs()
@@ -223,26 +234,24 @@ QString PictureView::writePicture(const QString& path, const QString& fallbackSu
 {
     const QString typed = QFileInfo(path).suffix().toLower();
     const QString suffix = IsKnownSuffix(typed) ? typed : fallbackSuffix;
-    return WriteWholeFile(path, PictureFileBytes(picture_, image_, suffix));
+    return WriteWholeFile(path, PictureFileBytes(picture_, picture(), suffix));
 }
 
 void PictureView::copyPicture() const
 {
     auto* both = new QMimeData;
-    both->setImageData(image_);
+    both->setImageData(picture());
     both->setData(QStringLiteral("image/svg+xml"), RenderSvg(picture_));
     QApplication::clipboard()->setMimeData(both);
 }
 
-// A move to a screen of another pixel ratio draws the same picture again;
-// a move of the trace repaints the picture's pixels under the overlay from
-// the image and draws the overlay over them.
+// Paint requests come merged, so a window being resized renders once per
+// size it is shown at; a move of the trace repaints the picture's pixels
+// under the overlay from the image and draws the overlay over them.
 void PictureView::paintEvent(QPaintEvent* /*event*/)
 {
-    if (!image_.isNull() && image_.devicePixelRatio() != devicePixelRatioF())
-        render();
     QPainter painter(this);
-    painter.drawImage(0, 0, image_);
+    painter.drawImage(0, 0, picture());
     if (shown_) {
         painter.setTransform(pictureToWidget());
         DrawTraceOverlay(painter, shown_->overlay);

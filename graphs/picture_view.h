@@ -10,8 +10,9 @@
 
 #include <optional>
 
-// Shows a picture at its own size, drawn for the screen's pixel ratio, and
-// again when the window moves to a screen of another ratio. People want the
+// Shows a picture at its own size times a scale, drawn afresh for that scale
+// and the screen's pixel ratio when it is next painted after either changes,
+// and only then. People want the
 // graphs in their reports, so a right-click (or the menu key) offers "Save
 // picture as..." (PNG, SVG, PDF) and "Copy picture", also on Ctrl+S and Ctrl+C.
 // Its accessible name and description say what the picture shows.
@@ -27,9 +28,11 @@ class PictureView : public QWidget {
 public:
     explicit PictureView(QWidget* parent);
 
-    // As shown: at the screen's pixel ratio.
-    const QImage& picture() const { return image_; }
+    // As shown: at the scale and the screen's pixel ratio.
+    const QImage& picture() const;
     void setPicture(const CanvasPicture& picture);
+    // The picture's size on screen, in its own size: 1 as designed.
+    void setScale(double scale);
 
     void savePictureAs();
     // PNG at the shown resolution, SVG or PDF by the suffix of `path`, else
@@ -57,9 +60,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // At the screen's pixel ratio, from the picture's own description.
-    void render();
-    // The picture's 1x pixels on the widget.
+    // The picture's 1x pixels on the widget, at its scale.
     QTransform pictureToWidget() const;
     int traceStart() const;
     // Shows the trace at `hundredths`, repaints only the overlay, and tells a screen reader.
@@ -69,7 +70,11 @@ private:
     QRect overlayArea() const;
 
     CanvasPicture picture_;
-    QImage image_;
+    double scale_ = 1;
+    // Rendered from the picture's own description when first wanted at the
+    // current scale and ratio.
+    mutable QImage image_;
+    mutable double imageScale_ = 0;
     struct ShownTrace {
         int hundredths;
         TraceOverlay overlay;

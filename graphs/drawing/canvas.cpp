@@ -1,5 +1,7 @@
 #include "graphs/drawing/canvas.h"
 
+#include "graphs/drawing/text_images.h"
+
 #include <QImage>
 #include <QPaintDevice>
 #include <QPolygon>
@@ -304,7 +306,11 @@ void Canvas::textOut(int x, int y, const QString& text)
     strokeCurve();
     fillRect(x, y, x + metrics_.horizontalAdvance(text), y + metrics_.height());
     painter_.setPen(fontColor_);
-    painter_.drawText(x, y + metrics_.ascent(), text);
+    const QPointF baseline(x, y + metrics_.ascent());
+    if (DrawsTextAsPaths(painter_))
+        DrawTextImage(painter_, baseline, text);
+    else
+        painter_.drawText(baseline, text);
 }
 
 int Canvas::textWidth(const QString& text) const

@@ -35,18 +35,21 @@ QString FileNamePart(const QString& text)
     return part;
 }
 
-QImage RenderImage(const CanvasPicture& picture, qreal ratio)
+QImage RenderImage(const CanvasPicture& picture, qreal ratio, qreal scale)
 {
-    QImage image(static_cast<int>(std::ceil(picture.size.width() * ratio)),
-                 static_cast<int>(std::ceil(picture.size.height() * ratio)), QImage::Format_RGB32);
+    const qreal drawn = ratio * scale;
+    QImage image(static_cast<int>(std::ceil(picture.size.width() * drawn)),
+                 static_cast<int>(std::ceil(picture.size.height() * drawn)), QImage::Format_RGB32);
+    // The canvas draws in the picture's 1x pixels on a device of the drawn ratio.
+    image.setDevicePixelRatio(drawn);
+    {
+        Canvas canvas(image, drawn == 1 ? Canvas::Rendering::PixelExact : Canvas::Rendering::Smooth);
+        picture.draw(canvas);
+    }
     image.setDevicePixelRatio(ratio);
     const int dotsPerMetre = static_cast<int>(std::lround(kLogicalDpi * ratio * kInchesPerMetre));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    {
-        Canvas canvas(image, ratio == 1 ? Canvas::Rendering::PixelExact : Canvas::Rendering::Smooth);
-        picture.draw(canvas);
-    }
     return image;
 }
 

@@ -40,8 +40,10 @@ QString Description(const QStringList& texts);
 QString FileNamePart(const QString& text);
 
 // At a device pixel ratio, with that ratio set and its resolution recorded as
-// 96 dpi times the ratio; the 1x image is pixel-exact.
-QImage RenderImage(const CanvasPicture& picture, qreal ratio);
+// 96 dpi times the ratio; the 1x image is pixel-exact. Shown `scale` times its
+// size, it is drawn afresh at `scale` times the ratio: its pixels are those of
+// the picture at that ratio, its resolution that of `ratio`.
+QImage RenderImage(const CanvasPicture& picture, qreal ratio, qreal scale = 1);
 
 // Vector pictures of the same layout, texts kept as text, as the bytes of
 // their files.

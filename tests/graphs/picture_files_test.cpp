@@ -328,6 +328,27 @@ TEST_F(SavingPictures, FailedSaveSaysWhyAndKeepsTheFolderForTheNextDialog)
         << "where the dialog opens next";
 }
 
+// A user who wants a large picture enlarges the window first; the vector
+// pictures keep the designed size.
+TEST_F(SavingPictures, PngAndCopyHaveTheShownSizeAfterAResize)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form)) << "the window was never shown";
+    form.resize(1020, 698);
+
+    ASSERT_EQ(form.Image1->writePicture(home.filePath("large.png"), "png"), "");
+    const QImage png(home.filePath("large.png"));
+    EXPECT_EQ(png.size(), QSize(962, 642));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), form.Image1->picture());
+    EXPECT_EQ(png.dotsPerMeterX(), 3780) << "96 dpi: shown at the screen's resolution";
+
+    form.Image1->actions().at(1)->trigger();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(962, 642));
+
+    ASSERT_EQ(form.Image1->writePicture(home.filePath("large.svg"), "png"), "");
+    EXPECT_EQ(QSvgRenderer(home.filePath("large.svg")).viewBox(), QRect(0, 0, 481, 321));
+}
+
 // The trace lies over the picture, never in it: saved and copied pictures are
 // those of a picture never traced, PNG, SVG and the clipboard's image alike.
 TEST_F(SavingPictures, LeaveTheTraceOut)

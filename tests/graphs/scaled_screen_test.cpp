@@ -155,4 +155,23 @@ TEST_F(ScaledScreen, TextsAndCurvesAreNotThe1xPictureDoubled)
     }
 }
 
+// The layout grows in logical pixels as at ratio 1; the picture is drawn at
+// the scale times the ratio.
+TEST_F(ScaledScreen, GrownWindowDrawsAtItsScaleTimesTheRatio)
+{
+    CumulativeShown();
+    form4.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form4));
+    for (const auto& [client, image, pixels, drawn] :
+         {std::tuple{QSize(765, 524), QRect(24, 24, 722, 482), QSize(1443, 963), 3.0},
+          std::tuple{QSize(1020, 698), QRect(32, 32, 962, 642), QSize(1924, 1284), 4.0}}) {
+        form4.resize(client);
+        EXPECT_EQ(form4.Image1->geometry(), image);
+        const QImage picture = form4.Image1->picture();
+        EXPECT_EQ(picture.size(), pixels);
+        EXPECT_EQ(picture.devicePixelRatio(), 2.0);
+        EXPECT_EQ(picture, RenderImage(shownCumulative, drawn)) << "the pixels at ratio " << drawn;
+    }
+}
+
 }  // namespace

@@ -17,7 +17,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -232,5 +234,94 @@ TEST_F(TraceView, DescriptionHoldsTheStartAndTheKeys)
     EXPECT_EQ(view()->accessibleName(),
               "t = 4.00; P(X<t) = 99.874 %; P(X>t) = 0.126 %; P(|X|>|t|) = 0.252 %; f(t) = 0.00203");
 }
+
+// Grown with its window, the picture keeps the trace where it draws: the
+// pointer's column maps to the t drawn in it, and the overlay grows with it.
+struct GrownRow {
+    const char* name;
+    QSize client;  // Form4's designed 510 x 349 times the scale
+    double scale;
+};
+
+class GrownTrace : public TraceView, public testing::WithParamInterface<GrownRow> {
+protected:
+    void SetUp() override
+    {
+        show(StartUpCumulative);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form)) << "the window was never shown";
+    }
+    void grow()
+    {
+        form.resize(GetParam().client);
+        ASSERT_NEAR(view()->width(), 481 * GetParam().scale, 1) << "the picture at the scale";
+    }
+
+    // The device pixels where the window shows something other than the picture: the overlay.
+    QRect OverlayOnScreen()
+    {
+        const QImage shown = view()->picture();
+        const QImage window = view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QRect changed;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (window.pixel(x, y) != shown.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+            }
+        }
+        return changed;
+    }
+};
+
+// A 1x column is `scale` pixels wide now: the pointer at its middle gives the
+// t drawn in it, and anywhere the t under it to the nearest hundredth.
+TEST_P(GrownTrace, PointerGivesTheTUnderIt)
+{
+    grow();
+    const double scale = GetParam().scale;
+    const double ratio = view()->devicePixelRatioF();
+    pointAt(kOriginX * scale);
+    EXPECT_EQ(view()->traceHundredths(), kTraceLeftEnd);
+    pointAt((kOriginX + 361) * scale - 1 / ratio);  // the last device pixel of 4's column
+    EXPECT_EQ(view()->traceHundredths(), kTraceRightEnd);
+    for (int column = kOriginX; column <= kOriginX + 360; ++column) {
+        pointAt((column + 0.5) * scale - 0.5 / ratio);  // the device pixel whose centre is the column's
+        ASSERT_TRUE(view()->traceHundredths()) << "column " << column;
+        EXPECT_EQ(ColumnOf(picture.trace.axes, TraceT(*view()->traceHundredths())), column)
+            << "column " << column << ", scale " << scale << ", ratio " << ratio;
+    }
+    for (double x = kOriginX * scale; x < (kOriginX + 361) * scale - 1 / ratio; x += 1 / ratio) {
+        pointAt(x);
+        ASSERT_TRUE(view()->traceHundredths()) << "at " << x;
+        // The device pixel's centre, in the picture's 1x pixels, as an exact
+        // column; the axis's end columns reach half a pixel beyond -4 and 4.
+        const double exactColumn = (x + 0.5 / ratio) / scale - 0.5;
+        const double under = std::clamp(static_cast<double>(XAt(picture.trace.axes, exactColumn)), -4.0, 4.0);
+        EXPECT_NEAR(TraceT(*view()->traceHundredths()), under, 0.005 + 1e-9)
+            << "at " << x << ", scale " << scale << ", ratio " << ratio;
+    }
+}
+
+TEST_P(GrownTrace, OverlayGrowsWithThePicture)
+{
+    QTest::keyClick(view(), Qt::Key_PageUp);
+    const QRect designed = OverlayOnScreen();
+    ASSERT_FALSE(designed.isEmpty()) << "the trace shows";
+    grow();
+    const QRect grown = OverlayOnScreen();
+    const double scale = GetParam().scale;
+    const double ratio = view()->devicePixelRatioF();
+    // Within the whole device pixels that its edges snap to.
+    for (const auto& [at1x, atScale, what] :
+         {std::tuple{designed.left(), grown.left(), "left"}, std::tuple{designed.top(), grown.top(), "top"},
+          std::tuple{designed.right() + 1, grown.right() + 1, "right"},
+          std::tuple{designed.bottom() + 1, grown.bottom() + 1, "bottom"}})
+        EXPECT_NEAR(atScale, at1x * scale, 2 * ratio) << what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, GrownTrace,
+                         testing::Values(GrownRow{"OneAndAHalf", {765, 524}, 1.5}, GrownRow{"Double", {1020, 698}, 2},
+                                         GrownRow{"Maximised", {1366, 935}, 1366.0 / 510}),
+                         [](const testing::TestParamInfo<GrownRow>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(GraphDescriptions, SeeGraphNamesTheFiguresDrawnAndFocusesThePicture)
 }
 
 // The menu key on the focused picture opens its menu.
-TEST_F(GraphDescriptions, MenuKeyOpensSaveAndCopy)
+TEST_F(GraphDescriptions, MenuKeyOpensSaveCopyAndSizes)
 {
     click(form().Button3);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form4));
@@ -73,7 +73,8 @@ TEST_F(GraphDescriptions, MenuKeyOpensSaveAndCopy)
     QWidget* picture = QApplication::focusWidget();
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(10, 10), picture->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(picture, &request);
-    EXPECT_EQ(offered, QStringList({"Save picture as...", "Copy picture"}));
+    EXPECT_EQ(offered,
+              QStringList({"Save picture as...", "Copy picture", "Enlarge window", "Shrink window", "Designed size"}));
 }
 
 TEST_F(GraphDescriptions, SeeIntervalGraphNamesTheInterval)

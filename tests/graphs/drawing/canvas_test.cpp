@@ -4,8 +4,11 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -246,5 +249,86 @@ TEST_F(SmoothCanvasTest, FillsAndTextBoxesLieOnTheEdgesOfTheir1xPixels)
         << "nothing outside the box";
     EXPECT_GT(CountOf(image, kWhite, box), 0);
 }
+
+// Texts whose glyphs are 64 device pixels or taller, which Qt draws as paths,
+// are drawn once into images of their own: they look as Qt draws them, on
+// whole or fractional device pixels, and the same when drawn again.
+struct LargeText {
+    double ratio;
+    int points;
+    QPoint at;
+};
+
+class LargeTextTest : public testing::TestWithParam<LargeText> {
+protected:
+    static constexpr QSize kSize{80, 20};
+
+    static QImage Blank(double ratio)
+    {
+        QImage image(static_cast<int>(std::ceil(kSize.width() * ratio)),
+                     static_cast<int>(std::ceil(kSize.height() * ratio)), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(kBlue);
+        return image;
+    }
+
+    static QImage ByCanvas(const LargeText& text)
+    {
+        QImage image = Blank(text.ratio);
+        Canvas canvas(image, Canvas::Rendering::Smooth);
+        canvas.setBrushColor(kBlue);
+        canvas.setFontColor(kWhite);
+        canvas.setFontSize(text.points);
+        canvas.textOut(text.at.x(), text.at.y(), QStringLiteral("Degrees = 0.95"));
+        return image;
+    }
+
+    // As Qt draws it, in the canvas's font.
+    static QImage ByQt(const LargeText& text)
+    {
+        QImage image = Blank(text.ratio);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setResolveMask(QFont::AllPropertiesResolved);
+        font.setPixelSize(static_cast<int>(std::lround(text.points * 96.0 / 72.0)));
+        font.setStyleStrategy(QFont::PreferAntialias);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(font);
+        painter.setPen(kWhite);
+        painter.drawText(QPointF(text.at) + QPointF(0, QFontMetrics(font).ascent()), QStringLiteral("Degrees = 0.95"));
+        return image;
+    }
+};
+
+// The largest difference of one colour channel between two pictures of one size.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+TEST_P(LargeTextTest, LooksAsQtDrawsItAndTheSameAgain)
+{
+    const QImage first = ByCanvas(GetParam());
+    EXPECT_LE(LargestDifference(first, ByQt(GetParam())), 2) << "no more than the blending's rounding";
+    EXPECT_GT(CountOf(first, kWhite), 500) << "the text is there";
+    EXPECT_EQ(ByCanvas(GetParam()), first) << "drawn again from its image";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, LargeTextTest,
+                         testing::Values(LargeText{6, 8, {3, 2}}, LargeText{5, 10, {3, 2}},
+                                         // Baselines within a device pixel: 3 x 5.5, 2 x 5.5 + 13 x 5.5.
+                                         LargeText{5.5, 10, {3, 2}}, LargeText{6.3, 8, {1, 1}}),
+                         [](const testing::TestParamInfo<LargeText>& row) {
+                             return "Ratio" + std::to_string(static_cast<int>(row.param.ratio * 10)) + "Points" +
+                                    std::to_string(row.param.points);
+                         });
 
 }  // namespace
