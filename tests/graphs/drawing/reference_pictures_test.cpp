@@ -107,8 +107,8 @@ std::string TestName(const testing::TestParamInfo<std::tuple<ReferenceCase, Rati
     const auto& [reference, ratio] = row.param;
     std::string name = reference.name + std::string(ratio.suffix);
     std::erase(name, '-');
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return c == '@' || c == '.'; }, '_');
+    const auto separator = [](char c) { return c == '@' || c == '.'; };
+    std::replace_if(name.begin(), name.end(), separator, '_');
     return name;
 }
 
