@@ -1,8 +1,8 @@
 // The graph windows on screens scaled to 200 % and 150 %: the offscreen
 // platform with two screens (two_screens.json), scaled by Qt's factor for
 // each screen, set here so that every test sees them. (A ratio of the
-// offscreen screen itself would not do: from Qt 6.8 on a window takes the
-// ratio of its platform window, which offscreen keeps at 1.)
+// offscreen screen itself would not do: under Qt 6.8 a window moved onto such
+// a screen keeps the ratio of the global factor alone.)
 
 #include <QApplication>
 #include <gtest/gtest.h>
