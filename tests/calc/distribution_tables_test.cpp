@@ -11,8 +11,9 @@ namespace {
 
 // Values stated for the tables, each to the digits given (tolerance half a unit of the last digit).
 struct TableValue {
+    using Table = const GridTable DistributionTables::*;
     int DF;
-    const GridTable DistributionTables::*table;
+    Table table;
     int element;
     double expected;
     double tolerance;

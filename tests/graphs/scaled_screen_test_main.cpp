@@ -1,6 +1,8 @@
 // The graph windows on screens scaled to 200 % and 150 %: the offscreen
-// platform with two screens of pixel ratio 1 and 0.75 (two_screens.json),
-// both scaled by QT_SCALE_FACTOR=2, set here so that every test sees them.
+// platform with two screens (two_screens.json), scaled by Qt's factor for
+// each screen, set here so that every test sees them. (A ratio of the
+// offscreen screen itself would not do: under Qt 6.8 a window moved onto such
+// a screen keeps the ratio of the global factor alone.)
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -8,7 +10,7 @@
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TWO_SCREENS_CONFIG);
-    qputenv("QT_SCALE_FACTOR", "2");
+    qputenv("QT_SCREEN_SCALE_FACTORS", "first=2;second=1.5");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 // fails, and its box is the only one; the click does not run the command.
 TEST_F(Fields, ClickingACommandAfterABadDFShowsOneBoxAndRunsNothing)
 {
-    for (QPushButton* TForm1::*button : {&TForm1::Button1, &TForm1::Button2, &TForm1::Button5}) {
+    for (auto button : {&TForm1::Button1, &TForm1::Button2, &TForm1::Button5}) {
         startWith('.');
         QPushButton* command = form().*button;
         typeInto(form().Edit1, "abc");

@@ -124,11 +124,12 @@ TEST_F(GraphButtons, SeeIntervalGraphLeavesTheRangeAndTheLimits)
 // draws from the tables of an earlier DF.
 TEST_F(GraphButtons, EveryPressRebuildsTheTablesForTheDFInTheField)
 {
+    using Button = QPushButton* TForm1::*;
     const struct {
         const char* df;
         int tablesDF;
-        QPushButton* TForm1::*command;  // writes the result that enables the graph button
-        QPushButton* TForm1::*graph;
+        Button command;  // writes the result that enables the graph button
+        Button graph;
     } presses[] = {
         {"1", 1, &TForm1::Button1, &TForm1::Button3},
         {"10", 10, &TForm1::Button5, &TForm1::Button7},

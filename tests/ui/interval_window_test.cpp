@@ -95,8 +95,9 @@ using Interval = CalculatorFixture;
 TEST_F(Interval, RangeMessagesNameTheLimitChecked)
 {
     const QString limit = QString::number(kIntervalLimit);
+    using Field = FieldEdit* TForm1::*;
     const struct {
-        FieldEdit* TForm1::*field;
+        Field field;
         const char* name;
     } limits[] = {{&TForm1::LabeledEdit7, "L"}, {&TForm1::LabeledEdit9, "U"}};
     for (const auto& [field, name] : limits) {

@@ -3,11 +3,19 @@
 // ratios of finer screens (150 %, 200 %), where it paints smooth. A difference
 // is written to GRAPH_PICTURES_DIR as the picture drawn now and a difference
 // picture (changed pixels red on grey).
+//
+// The glyphs of the texts are FreeType's and the font's, and differ between
+// their versions (Debian 12's and 13's), so the references are kept once for
+// each text rasteriser, in a folder named after it (TextRasteriser()). Each
+// set is whole and is compared whole: every pixel, texts included. A set for
+// a new rasteriser is the pictures drawn there, committed once their
+// difference from an existing set lies in the texts' glyphs alone.
 
 #include "calc/distribution_tables.h"
 #include "calc/number_parsing.h"
 #include "graphs/drawing/cumulative_graph.h"
 #include "graphs/drawing/density_graph.h"
+#include "tests/graphs/drawing/text_rasteriser.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -77,7 +85,8 @@ TEST_P(ReferencePictures, AreDrawnPixelForPixel)
     const QImage drawn = RenderImage(Describe(reference), ratio.ratio);
     const QString stem = QString::fromUtf8(reference.name) + QString::fromUtf8(ratio.suffix);
     const QString file = stem + ".png";
-    const QImage expected = QImage(QDir(REFERENCE_PICTURES_DIR).filePath(file)).convertToFormat(QImage::Format_RGB32);
+    const QDir references(QDir(REFERENCE_PICTURES_DIR).filePath(TextRasteriser()));
+    const QImage expected = QImage(references.filePath(file)).convertToFormat(QImage::Format_RGB32);
     if (drawn == expected)
         return;
 
@@ -85,9 +94,11 @@ TEST_P(ReferencePictures, AreDrawnPixelForPixel)
     const QDir out(GRAPH_PICTURES_DIR);
     drawn.save(out.filePath(stem + "-drawn.png"));
     Difference(drawn, expected).save(out.filePath(stem + "-difference.png"));
-    ADD_FAILURE() << stem.toStdString() << " differs from reference_pictures/" << file.toStdString()
-                  << " (the references hold for Debian 12's FreeType and fonts-liberation); see "
-                  << out.filePath(stem + "-difference.png").toStdString();
+    ADD_FAILURE() << stem.toStdString() << " differs from " << references.filePath(file).toStdString()
+                  << (expected.isNull() ? " (none for this text rasteriser: check the drawn pictures and commit them "
+                                          "there, once the pixels outside the texts match an existing set)"
+                                        : "")
+                  << "; see " << out.filePath(stem + "-difference.png").toStdString();
 }
 
 // "cumulativestartup", "cumulativestartup_1_5x", ...
@@ -96,8 +107,8 @@ std::string TestName(const testing::TestParamInfo<std::tuple<ReferenceCase, Rati
     const auto& [reference, ratio] = row.param;
     std::string name = reference.name + std::string(ratio.suffix);
     std::erase(name, '-');
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return c == '@' || c == '.'; }, '_');
+    const auto separator = [](char c) { return c == '@' || c == '.'; };
+    std::replace_if(name.begin(), name.end(), separator, '_');
     return name;
 }
 
