@@ -95,6 +95,10 @@ TEST_F(ScaledScreen, MovingToAScreenOfAnotherRatioDrawsTheSamePictureAgain)
     form4.windowHandle()->setScreen(second);
     form4.move(second->geometry().topLeft() + QPoint(40, 40));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form4.Image1->devicePixelRatioF() == 1.5; }));
+    // Qt 6.8 keeps the window's size in device pixels as it moves, which at
+    // the lower ratio grows its layout; at the designed size only the ratio
+    // changes.
+    form4.resize(510, 349);
     form4.Image1->repaint();
 
     const QImage picture = Saved(form4.Image1->picture(), "cumulative-ratio-1_5.png");
