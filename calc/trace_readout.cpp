@@ -2,16 +2,15 @@
 
 #include "calc/interval_probability.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 TraceReadout ReadoutAt(int DF, double t)
 {
-    const double nearerTail = CumulativePercent(DF, -std::abs(t));
-    return {.below = CumulativePercent(DF, t),
-            .above = CumulativePercent(DF, -t),
-            .twoSided = 2 * nearerTail,
-            .density = TDensity(DF, t)};
+    const double below = CumulativePercent(DF, t);
+    const double above = CumulativePercent(DF, -t);
+    return {.below = below, .above = above, .twoSided = 2 * std::min(below, above), .density = TDensity(DF, t)};
 }
 
 double TDensity(int DF, double t)

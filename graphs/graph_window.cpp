@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -99,10 +100,7 @@ void GraphWindow::resizeWithin(QSize client)
 
 QMargins GraphWindow::frameMargins() const
 {
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 TForm4::TForm4()

@@ -12,9 +12,9 @@
 
 // Shows a picture at its own size times a scale, drawn afresh for that scale
 // and the screen's pixel ratio when it is next painted after either changes,
-// and only then. People want the
-// graphs in their reports, so a right-click (or the menu key) offers "Save
-// picture as..." (PNG, SVG, PDF) and "Copy picture", also on Ctrl+S and Ctrl+C.
+// and only then. People want the graphs in their reports, so a right-click (or
+// the menu key) offers "Save picture as..." (PNG, SVG, PDF) and "Copy
+// picture", also on Ctrl+S and Ctrl+C.
 // Its accessible name and description say what the picture shows.
 //
 // A trace reads the graph: it follows the pointer over the x axis, and the
