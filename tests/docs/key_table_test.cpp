@@ -163,9 +163,8 @@ TEST(KeyTable, ReadmeAndManualPageNameTheSameKeysWindowByWindow)
     ASSERT_FALSE(readme.empty()) << "README.md has no table headed | Window | Keys | What they do |";
     ASSERT_FALSE(manual.empty()) << "the manual page has no .SH KEYS with .SS windows and .TP entries";
 
-    EXPECT_EQ(Windows(readme), Windows(manual))
-        << "README.md's key table has windows " << Listed(Windows(readme)) << "; the manual page's KEYS has "
-        << Listed(Windows(manual));
+    EXPECT_EQ(Windows(readme), Windows(manual)) << "README.md's key table has windows " << Listed(Windows(readme))
+                                                << "; the manual page's KEYS has " << Listed(Windows(manual));
     for (const auto& [window, manualKeys] : manual) {
         const auto readmeWindow = readme.find(window);
         if (readmeWindow == readme.end())

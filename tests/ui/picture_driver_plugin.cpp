@@ -27,6 +27,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -75,8 +76,8 @@ QSize ServerSize(const QWidget* window)
     if (!x11)
         Fail(QStringLiteral("not on an X server"));
     xcb_connection_t* connection = x11->connection();
-    xcb_get_geometry_reply_t* reply =
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, static_cast<xcb_window_t>(window->winId())), nullptr);
+    xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(
+        connection, xcb_get_geometry(connection, static_cast<xcb_window_t>(window->winId())), nullptr);
     if (!reply)
         Fail(QStringLiteral("no geometry of %1 on the X server").arg(window->objectName()));
     const QSize size(reply->width, reply->height);
@@ -151,12 +152,18 @@ void RunStep(const QString& line)
         Fail(QStringLiteral("no step \"%1\"").arg(line));
 }
 
-// The pointer away from every window, and known to be there.
+// The pointer away from every window, and every window told that it left.
 void ParkPointer()
 {
     const QPoint corner = QGuiApplication::primaryScreen()->geometry().topLeft();
     QCursor::setPos(corner);
-    WaitFor([&] { return QCursor::pos() == corner; }, QStringLiteral("the pointer in the screen's corner"));
+    WaitFor(
+        [&] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return QCursor::pos() == corner &&
+                   std::none_of(windows.begin(), windows.end(), [](const QWidget* w) { return w->underMouse(); });
+        },
+        QStringLiteral("the pointer in the screen's corner, over no window"));
 }
 
 // The way the user ends the calculator: close the main window, then Finish.
