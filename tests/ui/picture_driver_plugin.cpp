@@ -5,9 +5,9 @@
 //   click WINDOW BUTTON    clicks the button (object names, e.g. Form1 Button3)
 //   key WINDOW KEY...      types each key (as QKeySequence writes it, e.g.
 //                          Return, Ctrl++) into the focused control of the
-//                          window once it is active
-//   picture WINDOW FILE    writes the window's client area as a PNG file once
-//                          it is active and at the size it was asked for
+//                          window, brought to the front and active
+//   picture WINDOW FILE    writes the window's client area as a PNG file, the
+//                          window active and at the size it asked for
 //   rasteriser FILE        writes what draws the texts and the controls here
 //
 // Every step waits for what it needs, for a bounded time, and ends the
@@ -60,12 +60,18 @@ QWidget* Window(const QString& name)
     Fail(QStringLiteral("no window %1").arg(name));
 }
 
-// Shown, drawn on the screen, and holding the keyboard, as a user sees it.
+// Shown, drawn on the screen, and holding the keyboard, as a user sees it;
+// a window behind another one is brought to the front, as a click on it would.
 QWidget* ActiveWindow(const QString& name)
 {
     QWidget* window = Window(name);
-    WaitFor([&] { return window->isVisible() && window->windowHandle()->isExposed() && window->isActiveWindow(); },
-            name + QStringLiteral(" shown and active"));
+    WaitFor([&] { return window->isVisible() && window->windowHandle()->isExposed(); },
+            name + QStringLiteral(" shown"));
+    if (!window->isActiveWindow()) {
+        window->raise();
+        window->activateWindow();
+    }
+    WaitFor([&] { return window->isActiveWindow(); }, name + QStringLiteral(" active"));
     return window;
 }
 
