@@ -13,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -48,6 +47,20 @@ std::vector<std::string> TableCells(const std::string& row)
     return cells;
 }
 
+// The `code` spans of a table cell.
+std::vector<std::string> CodeSpans(const std::string& cell)
+{
+    std::vector<std::string> spans;
+    for (std::size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open)) {
+        const std::size_t close = cell.find('`', open + 1);
+        if (close == std::string::npos)
+            break;
+        spans.push_back(cell.substr(open + 1, close - open - 1));
+        open = close + 1;
+    }
+    return spans;
+}
+
 KeysByWindow ReadmeKeys()
 {
     const std::vector<std::string> lines = Lines(README_FILE);
@@ -56,7 +69,6 @@ KeysByWindow ReadmeKeys()
     if (row == lines.end())
         return keys;
     std::string window;
-    const std::regex code("`([^`]+)`");
     for (row += 2; row != lines.end() && row->starts_with('|'); ++row) {
         const std::vector<std::string> cells = TableCells(*row);
         if (cells.size() < 3)
@@ -68,8 +80,8 @@ KeysByWindow ReadmeKeys()
         std::set<std::string>& windowKeys = keys[window];
         if (cells.size() < 2)
             continue;
-        for (std::sregex_iterator key(cells[1].begin(), cells[1].end(), code); key != std::sregex_iterator(); ++key)
-            windowKeys.insert((*key)[1]);
+        for (const std::string& key : CodeSpans(cells[1]))
+            windowKeys.insert(key);
     }
     return keys;
 }
@@ -78,10 +90,17 @@ KeysByWindow ReadmeKeys()
 std::vector<std::string> RequestArguments(const std::string& line)
 {
     std::vector<std::string> arguments;
-    const std::regex argument(R"re("([^"]*)"|(\S+))re");
-    const std::string rest = line.substr(std::min(line.find(' '), line.size()));
-    for (std::sregex_iterator it(rest.begin(), rest.end(), argument); it != std::sregex_iterator(); ++it)
-        arguments.push_back((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
+    std::size_t at = line.find(' ');
+    while (at < line.size()) {
+        at = line.find_first_not_of(' ', at);
+        if (at == std::string::npos)
+            break;
+        const bool quoted = line[at] == '"';
+        const std::size_t start = quoted ? at + 1 : at;
+        const std::size_t end = std::min(line.find(quoted ? '"' : ' ', start), line.size());
+        arguments.push_back(line.substr(start, end - start));
+        at = quoted ? end + 1 : end;
+    }
     return arguments;
 }
 
