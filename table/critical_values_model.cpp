@@ -56,22 +56,39 @@ QString CriticalValuesModel::RowTitle(int row)
     return DF ? QString::number(*DF) : QStringLiteral("\u221e");
 }
 
+// The user's column says so above its four lines, so that it never passes
+// for the fixed column of the same alpha.
 QStringList CriticalValuesModel::columnHeaderLines(int column) const
 {
     const std::optional<double> alpha = alphaOf(column);
+    if (column < kUserColumn)
+        return ColumnHeaderLines(*alpha);
+    const QString title = QStringLiteral("Pc (%) field");
     if (!alpha)
-        return {QStringLiteral("Pc (%) field:"), QStringLiteral("no Pc")};
-    return ColumnHeaderLines(*alpha);
+        return {title, QStringLiteral("no Pc")};
+    return QStringList{title} + ColumnHeaderLines(*alpha);
+}
+
+// The column in a few words: whose it is, its one-tailed alpha and its Pc.
+QString CriticalValuesModel::columnName(int column) const
+{
+    const QStringList lines = columnHeaderLines(column);
+    QStringList name;
+    if (column == kUserColumn)
+        name.append(lines.constFirst());
+    if (alphaOf(column))
+        name += {lines.at(lines.size() - 4), lines.constLast()};
+    else
+        name.append(lines.constLast());
+    return name.join(QStringLiteral(", "));
 }
 
 // A screen reader hears each cell whole, wherever it comes from: its DF, its
-// column by one-tailed alpha and Pc, the value, and whether it is the DF
-// field's row.
+// column, the value, and whether it is the DF field's row.
 QString CriticalValuesModel::accessibleText(int row, int column) const
 {
-    const QStringList header = columnHeaderLines(column);
-    QString text = QStringLiteral("DF ") + RowTitle(row) + QStringLiteral(", ") + header.constFirst() +
-                   QStringLiteral(", ") + header.constLast() + QStringLiteral(": ");
+    QString text =
+        QStringLiteral("DF ") + RowTitle(row) + QStringLiteral(", ") + columnName(column) + QStringLiteral(": ");
     const QString value = cellText(row, column);
     text += value.isEmpty() ? QStringLiteral("empty") : value;
     if (currentRow() == row)

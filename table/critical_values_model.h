@@ -47,6 +47,7 @@ public:
 
 private:
     std::optional<double> alphaOf(int column) const;
+    QString columnName(int column) const;
     QString accessibleText(int row, int column) const;
 
     int decimals_ = 3;

@@ -122,6 +122,10 @@ CriticalValuesWindow::CriticalValuesWindow()
         fitColumns();
     });
     connect(model_, &QAbstractItemModel::headerDataChanged, this, &CriticalValuesWindow::fitColumns);
+    // Tab goes as the eye does; the window opens in the table, at the DF field's row.
+    setTabOrder(pcField_, decimals_);
+    setTabOrder(decimals_, view_);
+    view_->setFocus();
     pcField_->setMaximumWidth(pcField_->fontMetrics().horizontalAdvance(QStringLiteral("99.999999999")));
     fitColumns();
     fitToScreen();
@@ -175,14 +179,18 @@ void CriticalValuesWindow::fitColumns()
 // Every column and twenty rows where the screen has room for them.
 void CriticalValuesWindow::fitToScreen()
 {
-    int width = view_->verticalHeader()->sizeHint().width() + view_->verticalScrollBar()->sizeHint().width() +
-                2 * view_->frameWidth();
+    const QMargins margins = layout()->contentsMargins();
+    const int frames = 2 * view_->frameWidth();
+    int width = margins.left() + margins.right() + frames + view_->verticalHeader()->sizeHint().width() +
+                view_->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < model_->columnCount(); ++column)
         width += view_->columnWidth(column);
-    const int height = layout()->sizeHint().height() + 20 * view_->verticalHeader()->defaultSectionSize();
+    const int height = margins.top() + margins.bottom() + layout()->itemAt(0)->sizeHint().height() +
+                       layout()->spacing() + frames + view_->horizontalHeader()->sizeHint().height() +
+                       20 * view_->verticalHeader()->defaultSectionSize() +
+                       view_->horizontalScrollBar()->sizeHint().height();
     const QSize room = screen()->availableGeometry().size() * 9 / 10;
-    resize(std::min(width + layout()->contentsMargins().left() + layout()->contentsMargins().right(), room.width()),
-           std::min(height, room.height()));
+    resize(std::min(width, room.width()), std::min(height, room.height()));
 }
 
 // A desktop may change its font or style while the window is open.

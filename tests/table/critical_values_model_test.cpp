@@ -73,22 +73,25 @@ TEST(CriticalValuesModel, ShowsTheChosenDecimalsWithTheSystemsSeparator)
 TEST(CriticalValuesModel, UsersColumnFollowsItsPcOrStaysEmpty)
 {
     CriticalValuesModel model;
-    EXPECT_EQ(Header(model, 11), "Pc (%) field:\nno Pc");
+    EXPECT_EQ(Header(model, 11), "Pc (%) field\nno Pc");
     EXPECT_EQ(Cell(model, kDF15, 11), "");
-    EXPECT_EQ(Cell(model, kDF15, 11, Qt::AccessibleTextRole), "DF 15, Pc (%) field:, no Pc: empty");
+    EXPECT_EQ(Cell(model, kDF15, 11, Qt::AccessibleTextRole), "DF 15, Pc (%) field, no Pc: empty");
 
     model.setUserPc(97.5);
-    EXPECT_EQ(Header(model, 11), Header(model, 5));
+    EXPECT_EQ(Header(model, 11), "Pc (%) field\n" + Header(model, 5)) << "never taken for the fixed column";
     EXPECT_EQ(Cell(model, kDF15, 11), "2.131");
+    EXPECT_EQ(Cell(model, kDF15, 11, Qt::AccessibleTextRole),
+              "DF 15, Pc (%) field, one-tailed α 0.025, Pc 97.5%: 2.131");
 
     model.setUserPc(2.5);
     EXPECT_EQ(Cell(model, kDF15, 11), "-2.131") << "below 50 the t is negative";
-    EXPECT_EQ(Header(model, 11).toStdString(), "one-tailed α 0.975\ntwo-tailed 2α –\nconfidence –\nPc 2.5%")
+    EXPECT_EQ(Header(model, 11).toStdString(),
+              "Pc (%) field\none-tailed α 0.975\ntwo-tailed 2α –\nconfidence –\nPc 2.5%")
         << "no two-tailed test and no confidence level below 50";
 
     model.setUserPc(99.9999);
-    EXPECT_EQ(Header(model, 11).toStdString(), "one-tailed α 0.000001\ntwo-tailed 2α 0.000002\nconfidence "
-                                               "99.9998%\nPc 99.9999%")
+    EXPECT_EQ(Header(model, 11).toStdString(),
+              "Pc (%) field\none-tailed α 0.000001\ntwo-tailed 2α 0.000002\nconfidence 99.9998%\nPc 99.9999%")
         << "the tail's digits kept";
 
     model.setUserPc(std::nullopt);
@@ -119,7 +122,7 @@ TEST(CriticalValuesModel, MarksTheDFFieldsRowForTheEyeAndAScreenReader)
 // by ";".
 TEST(CriticalValuesModel, CsvIsReadAsATableInEitherLocale)
 {
-    constexpr int kHeaderLines = 1 + 3 * 12;  // three line breaks inside each column's header
+    constexpr int kHeaderLines = 1 + 3 * 11 + 4;  // three line breaks inside each header, four in the user's
     CriticalValuesModel model;
     model.setUserPc(97.5);
     {

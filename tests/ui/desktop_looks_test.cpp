@@ -10,8 +10,8 @@
 #include <QFileDialog>
 #include <QHash>
 #include <QHeaderView>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStyle>
