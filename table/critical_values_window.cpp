@@ -77,44 +77,11 @@ CriticalValuesWindow::CriticalValuesWindow()
 {
     setObjectName(QStringLiteral("CriticalValues"));
     setWindowTitle(QStringLiteral("Critical values of Student's t"));
-
-    auto* pcLabel = new QLabel(QStringLiteral("&Pc (%)"), this);
-    pcLabel->setBuddy(pcField_);
-    pcField_->setAccessibleName(QStringLiteral("Pc (%) of the last column"));
-    auto* decimalsLabel = new QLabel(QStringLiteral("&Decimals"), this);
-    decimalsLabel->setBuddy(decimals_);
-    decimals_->setRange(3, 6);
-    decimals_->setValue(model_->decimals());
-
-    auto* controls = new QHBoxLayout;
-    controls->addWidget(pcLabel);
-    controls->addWidget(pcField_);
-    controls->addWidget(pcMessage_);
-    controls->addStretch();
-    controls->addWidget(decimalsLabel);
-    controls->addWidget(decimals_);
-
-    view_->setModel(model_);
-    view_->setAccessibleName(windowTitle());
-    view_->setAccessibleDescription(
-        QStringLiteral("One row for each DF, 1 to 2000, and infinity; one column for each one-tailed alpha, and the "
-                       "last for the Pc field. Type a DF to go to its row."));
-    view_->setWordWrap(false);
-    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(controls);
+    layout->addLayout(makeControlsRow());
     layout->addWidget(view_);
-
-    connect(AddAction(view_, QStringLiteral("Copy"), QKeySequence::Copy), &QAction::triggered, this,
-            &CriticalValuesWindow::copySelection);
-    connect(AddAction(this, QStringLiteral("Save table as..."), QKeySequence::Save), &QAction::triggered, this,
-            &CriticalValuesWindow::saveTableAs);
-    view_->addAction(actions().constFirst());
-    view_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    setUpView();
+    addTableActions();
 
     connect(pcField_, &QLineEdit::textChanged, this, &CriticalValuesWindow::readPc);
     connect(decimals_, &QSpinBox::valueChanged, this, [this](int decimals) {
@@ -126,9 +93,55 @@ CriticalValuesWindow::CriticalValuesWindow()
     setTabOrder(pcField_, decimals_);
     setTabOrder(decimals_, view_);
     view_->setFocus();
-    pcField_->setMaximumWidth(pcField_->fontMetrics().horizontalAdvance(QStringLiteral("99.999999999")));
     fitColumns();
     fitToScreen();
+}
+
+// The Pc field with its message, and the decimals shown.
+QLayout* CriticalValuesWindow::makeControlsRow()
+{
+    auto* pcLabel = new QLabel(QStringLiteral("&Pc (%)"), this);
+    pcLabel->setBuddy(pcField_);
+    pcField_->setAccessibleName(QStringLiteral("Pc (%) of the last column"));
+    pcField_->setMaximumWidth(pcField_->fontMetrics().horizontalAdvance(QStringLiteral("99.999999999")));
+    auto* decimalsLabel = new QLabel(QStringLiteral("&Decimals"), this);
+    decimalsLabel->setBuddy(decimals_);
+    decimals_->setRange(3, 6);
+    decimals_->setValue(model_->decimals());
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(pcLabel);
+    row->addWidget(pcField_);
+    row->addWidget(pcMessage_);
+    row->addStretch();
+    row->addWidget(decimalsLabel);
+    row->addWidget(decimals_);
+    return row;
+}
+
+void CriticalValuesWindow::setUpView()
+{
+    view_->setModel(model_);
+    view_->setAccessibleName(windowTitle());
+    view_->setAccessibleDescription(
+        QStringLiteral("One row for each DF, 1 to 2000, and infinity; one column for each one-tailed alpha, and the "
+                       "last for the Pc field. Type a DF to go to its row."));
+    view_->setWordWrap(false);
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+// Copy and Save, by their keys and from the table's context menu; Esc.
+void CriticalValuesWindow::addTableActions()
+{
+    QAction* copy = AddAction(view_, QStringLiteral("Copy"), QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &CriticalValuesWindow::copySelection);
+    QAction* save = AddAction(this, QStringLiteral("Save table as..."), QKeySequence::Save);
+    connect(save, &QAction::triggered, this, &CriticalValuesWindow::saveTableAs);
+    view_->addAction(save);
+    view_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
 CriticalValuesWindow::~CriticalValuesWindow() = default;

@@ -7,6 +7,7 @@
 class CriticalValuesModel;
 class CriticalValuesView;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QSpinBox;
 
@@ -47,6 +48,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLayout* makeControlsRow();
+    void setUpView();
+    void addTableActions();
     void readPc();
     void showCurrentRow();
     void fitColumns();
