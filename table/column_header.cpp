@@ -34,8 +34,8 @@ QStringList ColumnHeaderLines(double alpha)
 {
     const QString dash = QStringLiteral("\u2013");
     const bool twoTailed = alpha <= 0.5;
-    return {QStringLiteral("one-tailed \u03b1 ") + Tail(alpha),
-            QStringLiteral("two-tailed 2\u03b1 ") + (twoTailed ? Tail(2 * alpha) : dash),
-            QStringLiteral("confidence ") + (twoTailed ? Percent(100 - 200 * alpha) : dash),
+    return {QStringLiteral("1-tail \u03b1 ") + Tail(alpha),
+            QStringLiteral("2-tail \u03b1 ") + (twoTailed ? Tail(2 * alpha) : dash),
+            QStringLiteral("conf. ") + (twoTailed ? Percent(100 - 200 * alpha) : dash),
             QStringLiteral("Pc ") + Percent(100 - 100 * alpha)};
 }

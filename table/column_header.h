@@ -2,9 +2,11 @@
 
 #include <QStringList>
 
-// The four names of a column of upper tail alpha, one a line: one-tailed
-// alpha, two-tailed 2 alpha, confidence level 1 - 2 alpha and Pc =
-// 100 (1 - alpha), the main window's own term; numbers with the current
+// The four names of a column of upper tail alpha, one a line, in a printed
+// table's short words so that the twelve columns fit a common screen's width:
+// the one-tailed alpha ("1-tail"), the two-tailed one, 2 alpha ("2-tail"),
+// the confidence level 1 - 2 alpha ("conf.") and Pc = 100 (1 - alpha), the
+// main window's own term; numbers with the current
 // DecimalSeparator. Above alpha = 0.5 (a Pc below 50) there is no two-tailed
 // test nor confidence level: those lines hold a dash.
 QStringList ColumnHeaderLines(double alpha);

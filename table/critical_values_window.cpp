@@ -94,7 +94,6 @@ CriticalValuesWindow::CriticalValuesWindow()
     setTabOrder(decimals_, view_);
     view_->setFocus();
     fitColumns();
-    fitToScreen();
 }
 
 // The Pc field with its message, and the decimals shown.
@@ -182,7 +181,13 @@ void CriticalValuesWindow::showCurrentRow()
 // line of text high, in whatever font the desktop has.
 void CriticalValuesWindow::fitColumns()
 {
-    view_->verticalHeader()->setDefaultSectionSize(view_->sizeHintForIndex(model_->index(0, 0)).height());
+    QHeaderView* const rowTitles = view_->verticalHeader();
+    rowTitles->setDefaultSectionSize(view_->sizeHintForIndex(model_->index(0, 0)).height());
+    // Room for the mark of the DF field's row, wherever that row is, so that
+    // marking a row never narrows the columns.
+    rowTitles->setMinimumWidth(0);
+    rowTitles->setMinimumWidth(rowTitles->sizeHint().width() +
+                               rowTitles->fontMetrics().horizontalAdvance(QStringLiteral("\u25ba ")));
     for (int column = 0; column < model_->columnCount(); ++column) {
         const int cell = view_->sizeHintForIndex(model_->index(0, column)).width();
         view_->setColumnWidth(column, std::max(view_->horizontalHeader()->sectionSizeHint(column), cell));
@@ -194,7 +199,7 @@ void CriticalValuesWindow::fitToScreen()
 {
     const QMargins margins = layout()->contentsMargins();
     const int frames = 2 * view_->frameWidth();
-    int width = margins.left() + margins.right() + frames + view_->verticalHeader()->sizeHint().width() +
+    int width = margins.left() + margins.right() + frames + view_->verticalHeader()->minimumWidth() +
                 view_->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < model_->columnCount(); ++column)
         width += view_->columnWidth(column);
@@ -216,6 +221,11 @@ void CriticalValuesWindow::changeEvent(QEvent* event)
 
 void CriticalValuesWindow::showEvent(QShowEvent* event)
 {
+    // Sized when first shown, once the Pc offered has named the user's column.
+    if (!sized_) {
+        fitToScreen();
+        sized_ = true;
+    }
     QWidget::showEvent(event);
     showCurrentRow();
 }

@@ -61,4 +61,5 @@ private:
     QLineEdit* pcField_;
     QLabel* pcMessage_;
     QSpinBox* decimals_;
+    bool sized_ = false;
 };

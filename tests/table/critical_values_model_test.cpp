@@ -32,18 +32,18 @@ struct HeaderRow {
 TEST(CriticalValuesModel, NamesEachColumnFourWays)
 {
     const HeaderRow rows[] = {
-        {0, "one-tailed α 0.25\ntwo-tailed 2α 0.5\nconfidence 50%\nPc 75%"},
-        {3, "one-tailed α 0.1\ntwo-tailed 2α 0.2\nconfidence 80%\nPc 90%"},
-        {5, "one-tailed α 0.025\ntwo-tailed 2α 0.05\nconfidence 95%\nPc 97.5%"},
-        {8, "one-tailed α 0.0025\ntwo-tailed 2α 0.005\nconfidence 99.5%\nPc 99.75%"},
-        {10, "one-tailed α 0.0005\ntwo-tailed 2α 0.001\nconfidence 99.9%\nPc 99.95%"},
+        {0, "1-tail α 0.25\n2-tail α 0.5\nconf. 50%\nPc 75%"},
+        {3, "1-tail α 0.1\n2-tail α 0.2\nconf. 80%\nPc 90%"},
+        {5, "1-tail α 0.025\n2-tail α 0.05\nconf. 95%\nPc 97.5%"},
+        {8, "1-tail α 0.0025\n2-tail α 0.005\nconf. 99.5%\nPc 99.75%"},
+        {10, "1-tail α 0.0005\n2-tail α 0.001\nconf. 99.9%\nPc 99.95%"},
     };
     const CriticalValuesModel model;
     EXPECT_EQ(model.columnCount(), 12);
     for (const HeaderRow& row : rows)
         EXPECT_EQ(Header(model, row.column).toStdString(), row.lines);
     const ScopedDecimalSeparator comma(',');
-    EXPECT_EQ(Header(model, 8).toStdString(), "one-tailed α 0,0025\ntwo-tailed 2α 0,005\nconfidence 99,5%\nPc 99,75%");
+    EXPECT_EQ(Header(model, 8).toStdString(), "1-tail α 0,0025\n2-tail α 0,005\nconf. 99,5%\nPc 99,75%");
 }
 
 TEST(CriticalValuesModel, HasARowForEachDFThenTheNormalRow)
@@ -80,18 +80,16 @@ TEST(CriticalValuesModel, UsersColumnFollowsItsPcOrStaysEmpty)
     model.setUserPc(97.5);
     EXPECT_EQ(Header(model, 11), "Pc (%) field\n" + Header(model, 5)) << "never taken for the fixed column";
     EXPECT_EQ(Cell(model, kDF15, 11), "2.131");
-    EXPECT_EQ(Cell(model, kDF15, 11, Qt::AccessibleTextRole),
-              "DF 15, Pc (%) field, one-tailed α 0.025, Pc 97.5%: 2.131");
+    EXPECT_EQ(Cell(model, kDF15, 11, Qt::AccessibleTextRole), "DF 15, Pc (%) field, 1-tail α 0.025, Pc 97.5%: 2.131");
 
     model.setUserPc(2.5);
     EXPECT_EQ(Cell(model, kDF15, 11), "-2.131") << "below 50 the t is negative";
-    EXPECT_EQ(Header(model, 11).toStdString(),
-              "Pc (%) field\none-tailed α 0.975\ntwo-tailed 2α –\nconfidence –\nPc 2.5%")
+    EXPECT_EQ(Header(model, 11).toStdString(), "Pc (%) field\n1-tail α 0.975\n2-tail α –\nconf. –\nPc 2.5%")
         << "no two-tailed test and no confidence level below 50";
 
     model.setUserPc(99.9999);
     EXPECT_EQ(Header(model, 11).toStdString(),
-              "Pc (%) field\none-tailed α 0.000001\ntwo-tailed 2α 0.000002\nconfidence 99.9998%\nPc 99.9999%")
+              "Pc (%) field\n1-tail α 0.000001\n2-tail α 0.000002\nconf. 99.9998%\nPc 99.9999%")
         << "the tail's digits kept";
 
     model.setUserPc(std::nullopt);
@@ -106,8 +104,8 @@ TEST(CriticalValuesModel, MarksTheDFFieldsRowForTheEyeAndAScreenReader)
     EXPECT_EQ(model.headerData(kDF15, Qt::Vertical).toString(), "► DF 15");
     EXPECT_EQ(model.headerData(kDF15, Qt::Vertical, Qt::AccessibleTextRole).toString(), "DF 15, current");
     EXPECT_TRUE(qvariant_cast<QFont>(model.data(model.index(kDF15, 3), Qt::FontRole)).bold());
-    EXPECT_EQ(Cell(model, kDF15, 5, Qt::AccessibleTextRole), "DF 15, one-tailed α 0.025, Pc 97.5%: 2.131, current");
-    EXPECT_EQ(Cell(model, 15, 5, Qt::AccessibleTextRole), "DF 16, one-tailed α 0.025, Pc 97.5%: 2.120");
+    EXPECT_EQ(Cell(model, kDF15, 5, Qt::AccessibleTextRole), "DF 15, 1-tail α 0.025, Pc 97.5%: 2.131, current");
+    EXPECT_EQ(Cell(model, 15, 5, Qt::AccessibleTextRole), "DF 16, 1-tail α 0.025, Pc 97.5%: 2.120");
     EXPECT_FALSE(model.data(model.index(15, 3), Qt::FontRole).isValid());
 
     for (const std::optional<int> none : {std::optional<int>(), std::optional<int>(0), std::optional<int>(2001)}) {
@@ -128,8 +126,8 @@ TEST(CriticalValuesModel, CsvIsReadAsATableInEitherLocale)
     {
         const QStringList lines = TableAsCsv(model).split('\n');
         ASSERT_EQ(lines.size(), kHeaderLines + 2001 + 1) << "the header, the rows, after the last line feed";
-        EXPECT_EQ(lines[0].toStdString(), "DF,\"one-tailed α 0.25");
-        EXPECT_EQ(lines[3].toStdString(), "Pc 75%\",\"one-tailed α 0.2");
+        EXPECT_EQ(lines[0].toStdString(), "DF,\"1-tail α 0.25");
+        EXPECT_EQ(lines[3].toStdString(), "Pc 75%\",\"1-tail α 0.2");
         EXPECT_EQ(lines[kHeaderLines + kDF15].toStdString(),
                   "15,0.691,0.866,1.074,1.341,1.753,2.131,2.602,2.947,3.286,3.733,4.073,2.131");
         EXPECT_EQ(lines[kHeaderLines + 2000].toStdString(),
@@ -138,7 +136,7 @@ TEST(CriticalValuesModel, CsvIsReadAsATableInEitherLocale)
     }
     const ScopedDecimalSeparator comma(',');
     const QStringList lines = TableAsCsv(model).split('\n');
-    EXPECT_EQ(lines[0].toStdString(), "DF;\"one-tailed α 0,25");
+    EXPECT_EQ(lines[0].toStdString(), "DF;\"1-tail α 0,25");
     EXPECT_EQ(lines[kHeaderLines + kDF15].toStdString(),
               "15;0,691;0,866;1,074;1,341;1,753;2,131;2,602;2,947;3,286;3,733;4,073;2,131");
 }
@@ -148,7 +146,7 @@ TEST(CriticalValuesModel, QuotesAFieldWithTheSeparatorOrAQuote)
     const CriticalValuesModel model;
     const ScopedDecimalSeparator comma(',');
     const QString text = DelimitedText(model, {0}, {0}, QLatin1Char(','), [](int, int) { return true; });
-    EXPECT_EQ(text.toStdString(), "DF,\"one-tailed α 0,25\ntwo-tailed 2α 0,5\nconfidence 50%\nPc 75%\"\n1,\"1,000\"\n");
+    EXPECT_EQ(text.toStdString(), "DF,\"1-tail α 0,25\n2-tail α 0,5\nconf. 50%\nPc 75%\"\n1,\"1,000\"\n");
 }
 
 }  // namespace

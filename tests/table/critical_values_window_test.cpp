@@ -180,8 +180,8 @@ TEST_F(CriticalValuesWindowTest, CopyPutsTheSelectedCellsWithTheirHeadersOnTheCl
     selection->select(model.index(CriticalValuesModel::kNormalRow, 5), QItemSelectionModel::Select);
     window.view()->actions().constFirst()->trigger();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
-              "DF\t\"one-tailed α 0.05\ntwo-tailed 2α 0.1\nconfidence 90%\nPc 95%\"\t"
-              "\"one-tailed α 0.025\ntwo-tailed 2α 0.05\nconfidence 95%\nPc 97.5%\"\n"
+              "DF\t\"1-tail α 0.05\n2-tail α 0.1\nconf. 90%\nPc 95%\"\t"
+              "\"1-tail α 0.025\n2-tail α 0.05\nconf. 95%\nPc 97.5%\"\n"
               "15\t1.753\t2.131\n"
               "16\t1.746\t2.120\n"
               "∞\t\t1.960\n");
@@ -212,7 +212,7 @@ TEST_F(CriticalValuesWindowTest, SaveWritesTheWholeTableAsCsv)
     EXPECT_EQ(offered, "t-critical-values.csv");
     EXPECT_EQ(watch.texts(), QStringList{});
     const std::string csv = FileBytes(home.filePath("table.csv"));
-    EXPECT_EQ(csv.substr(0, 5), "DF;\"o");
+    EXPECT_EQ(csv.substr(0, 5), "DF;\"1");
     EXPECT_NE(csv.find("\n15;0,691;0,866;"), std::string::npos);
     EXPECT_EQ(NamesIn(QDir(home.path())), "table.csv") << "the suffix added, no temporary file left";
 }

@@ -6,6 +6,8 @@
 //   key WINDOW KEY...      types each key (as QKeySequence writes it, e.g.
 //                          Return, Ctrl++) into the focused control of the
 //                          window, brought to the front and active
+//   height WINDOW PIXELS   sets the window's height, its width kept, as a
+//                          user drags its lower edge
 //   picture WINDOW FILE    writes the window's client area as a PNG file, the
 //                          window active and at the size it asked for
 //   rasteriser FILE        writes what draws the texts and the controls here
@@ -121,6 +123,17 @@ void Key(const QString& windowName, const QStringList& keys)
     }
 }
 
+// As a user drags the window's lower edge.
+void Height(const QString& windowName, const QString& pixels)
+{
+    bool number = false;
+    const int height = pixels.toInt(&number);
+    if (!number || height <= 0)
+        Fail(QStringLiteral("no height %1").arg(pixels));
+    QWidget* window = ActiveWindow(windowName);
+    window->resize(window->width(), height);
+}
+
 void Picture(const QString& windowName, const QString& file)
 {
     QWidget* window = ActiveWindow(windowName);
@@ -150,6 +163,8 @@ void RunStep(const QString& line)
         Click(words[1], words[2]);
     else if (command == QLatin1String("key") && words.size() >= 3)
         Key(words[1], words.mid(2));
+    else if (command == QLatin1String("height") && words.size() == 3)
+        Height(words[1], words[2]);
     else if (command == QLatin1String("picture") && words.size() >= 3)
         Picture(words[1], rest(2));
     else if (command == QLatin1String("rasteriser") && words.size() >= 2)
