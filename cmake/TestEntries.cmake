@@ -6,8 +6,10 @@
 # widget test sees. Qt 6.4 reads each of these: the platform theme and the
 # style, the desktop that picks a theme on X, scaling and font resolution,
 # subpixel text and the input method; XDG_CONFIG_HOME keeps the user's
-# settings out (qt6ct's, Qt's file dialog's, fontconfig's). An entry sets its
-# own variables over these with ENVIRONMENT.
+# settings out (qt6ct's, Qt's file dialog's, fontconfig's). LeakSanitizer, in
+# a sanitizer build, passes over the system libraries' own leaks named in the
+# suppressions, in every entry and in the programs the tests start. An entry
+# sets its own variables over these with ENVIRONMENT.
 set(TEST_ENVIRONMENT
   QT_QPA_PLATFORM=set:offscreen
   QT_QPA_PLATFORMTHEME=unset:
@@ -27,7 +29,8 @@ set(TEST_ENVIRONMENT
   QT_FONT_DPI=unset:
   QT_SUBPIXEL_AA_TYPE=unset:
   QT_IM_MODULE=unset:
-  XDG_CONFIG_HOME=set:${PROJECT_BINARY_DIR}/no_user_settings)
+  XDG_CONFIG_HOME=set:${PROJECT_BINARY_DIR}/no_user_settings
+  LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/system_library_leaks.supp)
 
 # The entries are made when ctest loads the tests, from files written here, so
 # that a run length is read from the environment that the tests run in. Both

@@ -6,7 +6,10 @@
 QProcessEnvironment EmptiedEnvironment(const QStringList& assignments)
 {
     QProcessEnvironment environment;
-    environment.insert("PATH", qEnvironmentVariable("PATH"));
+    // A sanitizer build's program reports and suppresses as its test does.
+    for (const char* name : {"PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (qEnvironmentVariableIsSet(name))
+            environment.insert(name, qEnvironmentVariable(name));
     for (const QString& assignment : assignments)
         environment.insert(assignment.section('=', 0, 0), assignment.section('=', 1));
     return environment;

@@ -10,7 +10,8 @@ struct Outcome {
     std::string err;
 };
 
-// PATH only, plus the assignments ("NAME=value") given.
+// PATH and the sanitizers' options only, plus the assignments ("NAME=value")
+// given.
 QProcessEnvironment EmptiedEnvironment(const QStringList& assignments);
 
 // Runs a built program to its end, 30 s at most; a failure when it does not
