@@ -38,9 +38,10 @@ set(TEST_ENVIRONMENT
 #                            variable VAR tells the test to run for (default
 #                            when unset), as RANDOM_USE_SECONDS does
 #   ENVIRONMENT VAR=value... set over TEST_ENVIRONMENT
+#   RUN_SERIAL               runs alone, no other entry beside it
 
 # add_test_entry(NAME name TIMEOUT seconds [RUN_LENGTH VAR default]
-#                [ENVIRONMENT VAR=value...] COMMAND command [arg...])
+#                [ENVIRONMENT VAR=value...] [RUN_SERIAL] COMMAND command [arg...])
 function(add_test_entry)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME" "COMMAND")
   set(command "")
@@ -62,7 +63,7 @@ function(add_gtest_suites target)
 endfunction()
 
 function(_write_entries file call)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT" "RUN_LENGTH;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "RUN_SERIAL" "TIMEOUT" "RUN_LENGTH;ENVIRONMENT")
   if(NOT arg_TIMEOUT)
     message(FATAL_ERROR "The test entries of ${file} need a TIMEOUT")
   endif()
@@ -76,6 +77,7 @@ function(_write_entries file call)
 "set(timeout ${arg_TIMEOUT})
 set(run_length [==[${arg_RUN_LENGTH}]==])
 set(environment [==[${environment}]==])
+set(run_serial ${arg_RUN_SERIAL})
 include(\"${PROJECT_SOURCE_DIR}/cmake/test_entries_loader.cmake\")
 ${call}
 ")

@@ -20,7 +20,8 @@ endfunction()
 
 function(make_entry name seconds)
   add_test("${name}" ${ARGN})
-  set_tests_properties("${name}" PROPERTIES TIMEOUT ${seconds} ENVIRONMENT_MODIFICATION "${environment}")
+  set_tests_properties("${name}" PROPERTIES TIMEOUT ${seconds} ENVIRONMENT_MODIFICATION "${environment}"
+                                            RUN_SERIAL ${run_serial})
 endfunction()
 
 # add_entry(name command [arg...])
