@@ -19,17 +19,21 @@
 namespace {
 
 constexpr int kChannels = 2;
+constexpr std::int64_t kFrameBytes = kChannels * sizeof(float);
+constexpr std::int64_t kBytesPerSecond = kSoundRate * kFrameBytes;
 // A sound cut short by the next fades out over this time, so that it does not click.
 constexpr double kCutFadeSeconds = 0.005;
-// What the server holds ahead of the speaker: a new sound follows the one
-// playing after at most this time.
+// The server holds this much ahead of the speaker (its latency).
 constexpr double kAheadSeconds = 0.03;
-// Playback starts as soon as this much is written, so that no tail waits unplayed.
+// A new sound starts this far after the one playing is read at: what the
+// server reads meanwhile stays as it was, so the cut falls where it is known.
+constexpr double kCutAfterSeconds = 0.02;
+// Playback starts as soon as this much is written.
 constexpr double kStartSeconds = 0.005;
 
-std::uint32_t BytesOf(double seconds)
+std::int64_t BytesOf(double seconds)
 {
-    return static_cast<std::uint32_t>(seconds * kSoundRate) * kChannels * sizeof(float);
+    return static_cast<std::int64_t>(seconds * kSoundRate) * kFrameBytes;
 }
 
 }  // namespace
@@ -37,6 +41,12 @@ std::uint32_t BytesOf(double seconds)
 // The connection's own thread runs a PulseAudio main loop; the caller's
 // thread reaches it only through a request under a mutex and a wake-up on an
 // eventfd that the loop watches, and so never waits on the server.
+//
+// Each sound is written whole at once, so that a busy machine that starves
+// this thread for a moment leaves no gap. A new sound is written over the
+// old in the server's buffer from a point just after where the server reads
+// now (from a fresh timing update), starting with the old sound's next
+// samples faded out, and silence over what is left of the old.
 class SoundPlayer::Connection {
 public:
     explicit Connection(std::function<void(const QString&, bool)> report);
@@ -52,13 +62,13 @@ private:
     static void Wake(pa_mainloop_api* api, pa_io_event* event, int fd, pa_io_event_flags_t flags, void* self);
     static void ContextChanged(pa_context* context, void* self);
     static void StreamChanged(pa_stream* stream, void* self);
-    static void StreamWants(pa_stream* stream, std::size_t bytes, void* self);
+    static void TimingUpdated(pa_stream* stream, int success, void* self);
     void take(std::vector<float> samples);
     void connect();
     void openStream();
-    // Fades out what is left of the sound playing, then plays `samples`.
-    void replace(std::vector<float> samples);
-    void feed();
+    // Plays `next_` once the server says where it reads.
+    void askWhereTheServerReads();
+    void writeOverTheOld(const pa_timing_info& timing);
     void fail(int error);
     void disconnect();
 
@@ -74,10 +84,11 @@ private:
 
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
-    std::vector<float> playing_;
-    std::size_t written_ = 0;                    // samples of playing_ given to the server
-    std::optional<std::vector<float>> waiting_;  // for the stream to open
-    bool reported_ = false;                      // since a stream last opened
+    std::optional<std::vector<float>> next_;  // to play once the stream is open and the timing known
+    bool askedTiming_ = false;
+    std::vector<float> playing_;    // the last sound written
+    std::int64_t playingFrom_ = 0;  // where it starts in the stream, in bytes
+    bool reported_ = false;         // since a stream last opened
     std::thread thread_;
 };
 
@@ -139,16 +150,15 @@ void SoundPlayer::Connection::Wake(pa_mainloop_api* /*api*/, pa_io_event* /*even
 
 void SoundPlayer::Connection::take(std::vector<float> samples)
 {
-    if (stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY) {
-        replace(std::move(samples));
+    const bool open = stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY;
+    if (!open && samples.empty()) {
+        next_.reset();
         return;
     }
-    if (samples.empty()) {
-        waiting_.reset();
-        return;
-    }
-    waiting_ = std::move(samples);
-    if (!context_)
+    next_ = std::move(samples);
+    if (open)
+        askWhereTheServerReads();
+    else if (!context_)
         connect();
 }
 
@@ -182,10 +192,9 @@ void SoundPlayer::Connection::openStream()
     static constexpr pa_sample_spec kFormat{PA_SAMPLE_FLOAT32NE, kSoundRate, kChannels};
     stream_ = pa_stream_new(context_, "Graph sound", &kFormat, nullptr);
     pa_stream_set_state_callback(stream_, &Connection::StreamChanged, this);
-    pa_stream_set_write_callback(stream_, &Connection::StreamWants, this);
     const pa_buffer_attr buffer{.maxlength = static_cast<std::uint32_t>(-1),
-                                .tlength = BytesOf(kAheadSeconds),
-                                .prebuf = BytesOf(kStartSeconds),
+                                .tlength = static_cast<std::uint32_t>(BytesOf(kAheadSeconds)),
+                                .prebuf = static_cast<std::uint32_t>(BytesOf(kStartSeconds)),
                                 .minreq = static_cast<std::uint32_t>(-1),
                                 .fragsize = static_cast<std::uint32_t>(-1)};
     if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
@@ -198,10 +207,8 @@ void SoundPlayer::Connection::StreamChanged(pa_stream* stream, void* self)
     switch (pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
         connection->reported_ = false;
-        if (connection->waiting_) {
-            connection->replace(std::move(*connection->waiting_));
-            connection->waiting_.reset();
-        }
+        if (connection->next_)
+            connection->askWhereTheServerReads();
         break;
     case PA_STREAM_FAILED:
         connection->fail(pa_context_errno(connection->context_));
@@ -211,49 +218,80 @@ void SoundPlayer::Connection::StreamChanged(pa_stream* stream, void* self)
     }
 }
 
-void SoundPlayer::Connection::StreamWants(pa_stream* /*stream*/, std::size_t /*bytes*/, void* self)
+void SoundPlayer::Connection::askWhereTheServerReads()
 {
-    static_cast<Connection*>(self)->feed();
+    if (askedTiming_)
+        return;  // the answer plays the latest sound
+    pa_operation* asked = pa_stream_update_timing_info(stream_, &Connection::TimingUpdated, this);
+    if (!asked) {
+        fail(pa_context_errno(context_));
+        return;
+    }
+    askedTiming_ = true;
+    pa_operation_unref(asked);
 }
 
-void SoundPlayer::Connection::replace(std::vector<float> samples)
+void SoundPlayer::Connection::TimingUpdated(pa_stream* stream, int success, void* self)
 {
-    const std::size_t fade = std::min(playing_.size() - written_, BytesOf(kCutFadeSeconds) / sizeof(float));
-    std::vector<float> next(playing_.begin() + static_cast<std::ptrdiff_t>(written_),
-                            playing_.begin() + static_cast<std::ptrdiff_t>(written_ + fade));
-    for (std::size_t k = 0; k < next.size(); ++k)
-        next[k] *= static_cast<float>(next.size() - k) / static_cast<float>(next.size());
-    next.insert(next.end(), samples.begin(), samples.end());
-    playing_ = std::move(next);
-    written_ = 0;
-    feed();
+    auto* connection = static_cast<Connection*>(self);
+    if (stream != connection->stream_)
+        return;  // an answer for a stream closed since
+    connection->askedTiming_ = false;
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+    if (!success || !timing) {
+        connection->fail(pa_context_errno(connection->context_));
+        return;
+    }
+    connection->writeOverTheOld(*timing);
 }
 
-void SoundPlayer::Connection::feed()
+void SoundPlayer::Connection::writeOverTheOld(const pa_timing_info& timing)
 {
-    if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY)
+    if (!next_)
         return;
-    const std::size_t writable = pa_stream_writable_size(stream_);
-    if (writable == static_cast<std::size_t>(-1))
+    // Where the server reads now: as it said, moved on by the time since, while it plays.
+    const auto since = static_cast<std::int64_t>(pa_timeval_age(&timing.timestamp));
+    const std::int64_t reading = timing.read_index + (timing.playing ? since * kBytesPerSecond / 1000000 : 0);
+    std::int64_t cut = reading + BytesOf(kCutAfterSeconds);
+    cut -= cut % kFrameBytes;
+
+    std::vector<float> samples;
+    std::int64_t from = timing.write_index;
+    if (cut < timing.write_index) {
+        from = cut;
+        // The old sound's samples from the cut on, fading out.
+        const std::int64_t first = (cut - playingFrom_) / static_cast<std::int64_t>(sizeof(float));
+        const auto old = static_cast<std::int64_t>(playing_.size());
+        const std::int64_t fade =
+            first < 0 ? 0 : std::clamp<std::int64_t>(old - first, 0, BytesOf(kCutFadeSeconds) / sizeof(float));
+        for (std::int64_t k = 0; k < fade; ++k)
+            samples.push_back(playing_[first + k] * static_cast<float>(fade - k) / static_cast<float>(fade));
+    }
+    const std::int64_t soundFrom = from + static_cast<std::int64_t>(samples.size() * sizeof(float));
+    samples.insert(samples.end(), next_->begin(), next_->end());
+    // Silence over the rest of the old sound.
+    const std::int64_t end = from + static_cast<std::int64_t>(samples.size() * sizeof(float));
+    if (end < timing.write_index)
+        samples.resize(samples.size() + static_cast<std::size_t>(timing.write_index - end) / sizeof(float));
+
+    playing_ = std::move(*next_);
+    playingFrom_ = soundFrom;
+    next_.reset();
+    if (samples.empty())
         return;
-    constexpr std::size_t kFrameBytes = kChannels * sizeof(float);
-    std::size_t bytes = std::min(writable, (playing_.size() - written_) * sizeof(float));
-    bytes -= bytes % kFrameBytes;
-    if (bytes == 0)
-        return;
-    if (pa_stream_write(stream_, playing_.data() + written_, bytes, nullptr, 0, PA_SEEK_RELATIVE) == 0)
-        written_ += bytes / sizeof(float);
+    if (pa_stream_write(stream_, samples.data(), samples.size() * sizeof(float), nullptr, from, PA_SEEK_ABSOLUTE) < 0)
+        fail(pa_context_errno(context_));
 }
 
 // Only a sound asked for and not heard is reported, not a server that went
 // away while all was quiet: the next sound tries it again.
 void SoundPlayer::Connection::fail(int error)
 {
-    const bool unheard = waiting_ || written_ < playing_.size();
+    const bool unheard = next_.has_value();
     disconnect();
-    waiting_.reset();
+    next_.reset();
+    askedTiming_ = false;
     playing_.clear();
-    written_ = 0;
     if (unheard) {
         report_(QString::fromUtf8(pa_strerror(error)), !reported_);
         reported_ = true;
@@ -264,7 +302,6 @@ void SoundPlayer::Connection::disconnect()
 {
     if (stream_) {
         pa_stream_set_state_callback(stream_, nullptr, nullptr);
-        pa_stream_set_write_callback(stream_, nullptr, nullptr);
         pa_stream_disconnect(stream_);
         pa_stream_unref(stream_);
         stream_ = nullptr;

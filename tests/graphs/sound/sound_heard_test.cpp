@@ -97,6 +97,33 @@ TEST_F(HeardWindow, HPlaysTheSweep)
     EXPECT_LT(BalanceAt(samples, {start + SweepSecondsAt(-3.7), 0.1}), -15) << "left near the start";
 }
 
+// Each tone is heard alone: the test waits for its end before the next key.
+TEST_F(HeardWindow, AMakesEachMoveOfTheTracePlayATone)
+{
+    startServerAndRecorder();
+    struct Step {
+        Qt::Key key;
+        double pitch;    // after the start-up picture at DF 10
+        double side;     // 1 right, -1 left
+        double leastDb;  // louder on that side
+    };
+    // A plays the tone where the trace starts, at the marked 1.81: P(T < 1.81) = 0.94977.
+    // Home takes the trace to -4: P(T < -4) = 0.00126.
+    for (const Step& step : {Step{Qt::Key_A, 820.8, 1, 5}, Step{Qt::Key_Home, 220.35, -1, 15}}) {
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+        const auto pressedAt = static_cast<int>(recorder->samples().size() / 2);
+        QTest::keyClick(form.Image1, step.key);
+        const std::vector<float> samples = recordUntilQuiet(pressedAt, 0.2);
+        const Heard heard = HeardFrames(samples, pressedAt);
+        ASSERT_GE(heard.first, 0);
+        const double start = static_cast<double>(heard.first) / kSoundRate;
+        EXPECT_NEAR(static_cast<double>(heard.last - heard.first) / kSoundRate, 0.08, 0.01) << "the tone's length";
+        EXPECT_NEAR(PitchAt(samples, {start + 0.04, 0.06}), step.pitch, step.pitch * 0.03);
+        EXPECT_GT(step.side * BalanceAt(samples, {start + 0.04, 0.06}), step.leastDb);
+    }
+    EXPECT_TRUE(form.Image1->audioTrace());
+}
+
 TEST_F(HeardWindow, ClosingTheWindowStopsTheSound)
 {
     startServerAndRecorder();
