@@ -44,6 +44,8 @@ bool InInterval(const GraphTrace& trace, double hundredths)
 // Its peak stays within 1: the peak of a blend is at most the blend of the peaks.
 double Wave(double phase, double fullness)
 {
+    if (fullness == 0)
+        return std::sin(phase);
     const double harmonics = kSecondHarmonic * std::sin(2 * phase) + kThirdHarmonic * std::sin(3 * phase);
     return (std::sin(phase) + fullness * harmonics) / (1 + fullness * (kFullPeak - 1));
 }
@@ -53,6 +55,8 @@ double Envelope(int frame, int frames)
 {
     const double fade = kFadeSeconds * kSoundRate;
     const double edge = std::min({1.0, (frame + 0.5) / fade, (frames - frame - 0.5) / fade});
+    if (edge == 1)
+        return 1;
     return std::sin(edge * std::numbers::pi / 2) * std::sin(edge * std::numbers::pi / 2);
 }
 
@@ -80,10 +84,19 @@ std::vector<float> CurveSound(const GraphTrace& trace, const SoundSpan& span)
     std::vector<float> samples(2 * static_cast<std::size_t>(frames));
     const int step = span.to >= span.from ? 1 : -1;
     const int steps = (span.to - span.from) * step;
-    // The heights at the hundredths passed, read from the picture once each.
-    std::vector<double> heights;
-    for (int k = 0; k <= steps; ++k)
-        heights.push_back(HeightAt(trace, span.from + step * k));
+    // The voice at the hundredths passed, from the picture once each; between
+    // them it glides.
+    struct Voice {
+        double pitch;
+        double left;
+        double right;
+    };
+    std::vector<Voice> voices;
+    for (int k = 0; k <= steps; ++k) {
+        const int hundredths = span.from + step * k;
+        const double angle = Position(hundredths) * std::numbers::pi / 2;
+        voices.push_back({Pitch(HeightAt(trace, hundredths)), std::cos(angle), std::sin(angle)});
+    }
 
     // Changes of timbre glide over the fade's time, so that they do not click.
     const double fullnessStep = 1 / (kFadeSeconds * kSoundRate);
@@ -92,18 +105,20 @@ std::vector<float> CurveSound(const GraphTrace& trace, const SoundSpan& span)
     for (int frame = 0; frame < frames; ++frame) {
         const double travelled = static_cast<double>(frame) / frames * steps;
         const auto before = static_cast<int>(travelled);
-        const int after = std::min(before + 1, steps);
-        const double height = heights[before] + (travelled - before) * (heights[after] - heights[before]);
-        const double at = span.from + step * travelled;
+        const double share = travelled - before;
+        const Voice& from = voices[before];
+        const Voice& to = voices[std::min(before + 1, steps)];
+        const auto glide = [share](double a, double b) { return a + share * (b - a); };
 
-        const double target = InInterval(trace, at) ? 1 : 0;
+        const double target = InInterval(trace, span.from + step * travelled) ? 1 : 0;
         fullness = std::clamp(target, fullness - fullnessStep, fullness + fullnessStep);
         const double voice = kSoundLevel * Envelope(frame, frames) * Wave(phase, fullness);
-        phase = std::fmod(phase + 2 * std::numbers::pi * Pitch(height) / kSoundRate, 2 * std::numbers::pi);
+        phase += 2 * std::numbers::pi * glide(from.pitch, to.pitch) / kSoundRate;
+        if (phase > 2 * std::numbers::pi)
+            phase -= 2 * std::numbers::pi;
 
-        const double position = Position(at);
-        samples[2 * frame] = static_cast<float>(voice * std::cos(position * std::numbers::pi / 2));
-        samples[2 * frame + 1] = static_cast<float>(voice * std::sin(position * std::numbers::pi / 2));
+        samples[2 * frame] = static_cast<float>(voice * glide(from.left, to.left));
+        samples[2 * frame + 1] = static_cast<float>(voice * glide(from.right, to.right));
     }
     // A tone that stands still passes no marker; a click there would also break its fade in.
     if (trace.marks.size() == 1 && steps > 0) {
