@@ -236,7 +236,7 @@ void PictureView::soundUnheard(const QString& reason, bool first)
     sweepEnds_ = QDeadlineTimer();
     if (first) {
         QMessageBox::warning(this, QApplication::applicationName(),
-                             QStringLiteral("The graph cannot be heard: no sound server answers.\n%1").arg(reason));
+                             QStringLiteral("The graph cannot be heard through the sound server:\n%1").arg(reason));
     }
 }
 

@@ -142,7 +142,7 @@ TEST_F(HeardWindow, WithoutAServerSaysWhyOnceAndUsesOneThatComesUpLater)
     BoxWatcher boxes;
     QTest::keyClick(form.Image1, Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.boxes().empty(); }, kWaitMs)) << "no message box";
-    EXPECT_EQ(boxes.texts(), QStringList{"The graph cannot be heard: no sound server answers.\nConnection refused"});
+    EXPECT_EQ(boxes.texts(), QStringList{"The graph cannot be heard through the sound server:\nConnection refused"});
     EXPECT_EQ(boxes.boxes().front().icon, QMessageBox::Warning);
 
     // The window still answers its keys, and H again fails silently.
