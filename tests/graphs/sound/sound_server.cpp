@@ -4,6 +4,8 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+#include <sys/prctl.h>
+
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -11,6 +13,13 @@
 namespace {
 
 constexpr int kWaitMs = 10000;
+
+// A child that ends with the test, even one that crashed: no server or
+// recorder is left behind.
+void EndWithTheTest(QProcess& child)
+{
+    child.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
 
 // Nothing of the user's session: no D-Bus, a home and runtime folder of its own.
 QProcessEnvironment PrivateEnvironment(const QString& folder, const QString& address)
@@ -43,6 +52,7 @@ QString SoundServer::start()
     const QString socket = folder_.path() + QStringLiteral("/pulse/native");
     server_.setProcessEnvironment(PrivateEnvironment(folder_.path(), address()));
     server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    EndWithTheTest(server_);
     server_.start(QStringLiteral("pulseaudio"),
                   {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--use-pid-file=no"),
                    QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
@@ -83,6 +93,7 @@ SinkRecorder::SinkRecorder(const SoundServer& server)
     environment.insert(QStringLiteral("PULSE_SERVER"), server.address());
     recorder_.setProcessEnvironment(environment);
     recorder_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    EndWithTheTest(recorder_);
     recorder_.setProgram(QStringLiteral("parec"));
     recorder_.setArguments({QStringLiteral("-d"), QStringLiteral("testsink.monitor"),
                             QStringLiteral("--format=float32le"), QStringLiteral("--rate=48000"),
@@ -112,7 +123,8 @@ std::vector<float> SinkRecorder::samples()
 {
     recorded_.append(recorder_.readAllStandardOutput());
     std::vector<float> samples(recorded_.size() / sizeof(float) / 2 * 2);
-    std::memcpy(samples.data(), recorded_.constData(), samples.size() * sizeof(float));
+    if (!samples.empty())
+        std::memcpy(samples.data(), recorded_.constData(), samples.size() * sizeof(float));
     return samples;
 }
 
