@@ -1,8 +1,9 @@
 // The graphs heard through a real PulseAudio server of the test's own: H in a
 // graph window plays the sweep into its null sink, where a recorder hears its
-// length, pitch and stereo position; closing the window stops it. Without a
-// server the first sound asked for says why in a message box, and the window
-// keeps answering; a server that comes up later is used at the next sound.
+// length, pitch and stereo position; A plays a tone at each move; closing the
+// window stops it. Without a server the first sound asked for says why in a
+// message box, and the window keeps answering; a server that comes up later,
+// or comes back, is used at the next sound.
 
 #include "graphs/graph_window.h"
 #include "graphs/picture_view.h"
@@ -159,6 +160,23 @@ TEST_F(HeardWindow, WithoutAServerSaysWhyOnceAndUsesOneThatComesUpLater)
     ASSERT_TRUE(QTest::qWaitFor([&] { return HeardFrames(recorder->samples(), pressedAt).first >= 0; }, kWaitMs))
         << "the server that came up was not used";
     EXPECT_EQ(boxes.boxes().size(), 1U);
+}
+
+TEST_F(HeardWindow, AServerThatWentAwayIsUsedAgainOnceItIsBack)
+{
+    BoxWatcher boxes;
+    startServerAndRecorder();
+    QTest::keyClick(form.Image1, Qt::Key_H);
+    recordUntilQuiet(static_cast<int>(recorder->samples().size() / 2), 0.5);
+    recorder.reset();
+    server.stop();
+
+    startServerAndRecorder();
+    const auto pressedAt = static_cast<int>(recorder->samples().size() / 2);
+    QTest::keyClick(form.Image1, Qt::Key_H);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HeardFrames(recorder->samples(), pressedAt).first >= 0; }, kWaitMs))
+        << "the server that came back was not used";
+    EXPECT_EQ(boxes.texts(), QStringList()) << "it went away while all was quiet";
 }
 
 }  // namespace
