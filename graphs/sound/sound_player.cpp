@@ -30,6 +30,10 @@ constexpr double kAheadSeconds = 0.03;
 constexpr double kCutAfterSeconds = 0.02;
 // Playback starts as soon as this much is written.
 constexpr double kStartSeconds = 0.005;
+// A sound into a quiet stream starts after this much silence: a sink that
+// wakes from idle may skip the first milliseconds it is given, and they must
+// not be the sound's fade in.
+constexpr double kWakeSeconds = 0.01;
 
 std::int64_t BytesOf(double seconds)
 {
@@ -255,9 +259,10 @@ void SoundPlayer::Connection::writeOverTheOld(const pa_timing_info& timing)
     std::int64_t cut = reading + BytesOf(kCutAfterSeconds);
     cut -= cut % kFrameBytes;
 
-    std::vector<float> samples;
+    std::vector<float> samples(static_cast<std::size_t>(BytesOf(kWakeSeconds)) / sizeof(float));
     std::int64_t from = timing.write_index;
     if (cut < timing.write_index) {
+        samples.clear();
         from = cut;
         // The old sound's samples from the cut on, fading out.
         const std::int64_t first = (cut - playingFrom_) / static_cast<std::int64_t>(sizeof(float));
