@@ -179,6 +179,11 @@ std::string FixedHalfEven(long double value, std::ptrdiff_t decimals)
 
 }  // namespace
 
+std::string FormatHalfEven(long double value, int decimals)
+{
+    return FixedHalfEven(value, decimals);
+}
+
 std::string FormatSignificant(long double value, int digits)
 {
     return FixedHalfEven(value, SignificantDecimals(value, digits));

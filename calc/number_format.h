@@ -12,6 +12,11 @@
 // "inf", "-inf" and "nan". Any other format throws std::invalid_argument.
 std::string Format(std::string_view format, long double value);
 
+// `decimals` decimals after the current DecimalSeparator, rounded half to
+// even, without padding: FormatHalfEven(2.1315, 3) is "2.132" (taken in its
+// 18-digit decimal form, as Format takes it).
+std::string FormatHalfEven(long double value, int decimals);
+
 // At least `digits` significant digits and at least one decimal (zero as
 // 0.0), rounded half to even, after the current DecimalSeparator, without
 // padding: FormatSignificant(0.01874, 3) is "0.0187".

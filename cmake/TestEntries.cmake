@@ -38,10 +38,12 @@ set(TEST_ENVIRONMENT
 #                            variable VAR tells the test to run for (default
 #                            when unset), as RANDOM_USE_SECONDS does
 #   ENVIRONMENT VAR=value... set over TEST_ENVIRONMENT
+#   SKIP_RETURN_CODE code    the exit status by which the test says it was skipped
 #   RUN_SERIAL               runs alone, no other entry beside it
 
 # add_test_entry(NAME name TIMEOUT seconds [RUN_LENGTH VAR default]
-#                [ENVIRONMENT VAR=value...] [RUN_SERIAL] COMMAND command [arg...])
+#                [ENVIRONMENT VAR=value...] [SKIP_RETURN_CODE code] [RUN_SERIAL]
+#                COMMAND command [arg...])
 function(add_test_entry)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME" "COMMAND")
   set(command "")
@@ -63,7 +65,7 @@ function(add_gtest_suites target)
 endfunction()
 
 function(_write_entries file call)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "RUN_SERIAL" "TIMEOUT" "RUN_LENGTH;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "RUN_SERIAL" "TIMEOUT;SKIP_RETURN_CODE" "RUN_LENGTH;ENVIRONMENT")
   if(NOT arg_TIMEOUT)
     message(FATAL_ERROR "The test entries of ${file} need a TIMEOUT")
   endif()
@@ -75,6 +77,7 @@ function(_write_entries file call)
   set(file "${CMAKE_CURRENT_BINARY_DIR}/${file}")
   file(GENERATE OUTPUT "${file}" CONTENT
 "set(timeout ${arg_TIMEOUT})
+set(skip_return_code [==[${arg_SKIP_RETURN_CODE}]==])
 set(run_length [==[${arg_RUN_LENGTH}]==])
 set(environment [==[${environment}]==])
 set(run_serial ${arg_RUN_SERIAL})

@@ -1,5 +1,6 @@
 # Run by ctest as it loads the tests, from the files that TestEntries.cmake
-# writes, which set `timeout`, `run_length` and `environment` first.
+# writes, which set `timeout`, `skip_return_code`, `run_length` and
+# `environment` first.
 include_guard(GLOBAL)
 
 # The entry's timeout; given a run length (VAR default), as many seconds more
@@ -22,6 +23,9 @@ function(make_entry name seconds)
   add_test("${name}" ${ARGN})
   set_tests_properties("${name}" PROPERTIES TIMEOUT ${seconds} ENVIRONMENT_MODIFICATION "${environment}"
                                             RUN_SERIAL ${run_serial})
+  if(skip_return_code)
+    set_tests_properties("${name}" PROPERTIES SKIP_RETURN_CODE ${skip_return_code})
+  endif()
 endfunction()
 
 # add_entry(name command [arg...])

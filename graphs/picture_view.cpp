@@ -1,5 +1,6 @@
 #include "graphs/picture_view.h"
 
+#include "desktop/whole_file.h"
 #include "graphs/drawing/graph_trace.h"
 #include "graphs/picture_accessible.h"
 #include "graphs/picture_file.h"

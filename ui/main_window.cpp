@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 #include <iterator>
 
+#include "calc/conversion_errors.h"
 #include "calc/decimal_separator.h"
 #include "calc/degrees_of_freedom.h"
 #include "calc/distribution_tables.h"
@@ -20,6 +22,7 @@
 #include "graphs/drawing/density_graph.h"
 #include "graphs/graph_window.h"
 #include "graphs/picture_view.h"
+#include "table/critical_values_window.h"
 #include "ui/closing_window.h"
 #include "ui/field_edit.h"
 #include "ui/field_text.h"
@@ -70,6 +73,8 @@ TForm1::TForm1()
     FormCreate();
 }
 
+TForm1::~TForm1() = default;
+
 // Each handler runs inside the error guard: an error ends it at that step and
 // is shown in the error box.
 template <typename Sender, typename Signal> void TForm1::wire(Sender* sender, Signal signal, void (TForm1::*handler)())
@@ -96,6 +101,12 @@ void TForm1::connectHandlers()
     wire(Button3, &QPushButton::clicked, &TForm1::Button3Click);
     wire(Button4, &QPushButton::clicked, &TForm1::Button4Click);
     wire(Button7, &QPushButton::clicked, &TForm1::Button7Click);
+    wire(Button8, &QPushButton::clicked, &TForm1::Button8Click);
+    wire(Edit1, &QLineEdit::textChanged, &TForm1::FollowDF);
+    // In every window of the calculator, unless a dialog is open.
+    auto* openTable = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    openTable->setContext(Qt::ApplicationShortcut);
+    wire(openTable, &QShortcut::activated, &TForm1::Button8Click);
 }
 
 void TForm1::FormCreate()
@@ -338,4 +349,29 @@ void TForm1::MakeIntervGraph()
     state.LowerLimit = std::max(state.LowerLimit, state.XMin);
     // Visible, and nothing else: a window already on the screen stays where it is.
     Form5->show();
+}
+
+// The DF field's value as the commands read it, if it is one the table has.
+std::optional<int> TForm1::fieldDF() const
+{
+    try {
+        return StrToInt(Text(Edit1));
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+void TForm1::Button8Click()
+{
+    if (!tableWindow_)
+        tableWindow_ = std::make_unique<CriticalValuesWindow>();
+    tableWindow_->offerPc(Edit5->text());
+    tableWindow_->setCurrentDF(fieldDF());
+    ShowInFront(tableWindow_.get());
+}
+
+void TForm1::FollowDF()
+{
+    if (tableWindow_)
+        tableWindow_->setCurrentDF(fieldDF());
 }

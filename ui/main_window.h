@@ -4,7 +4,8 @@
 //
 //   Edit1         degrees of freedom (DF), 1..2000 once left
 //   Panel1        T to Pc:  Edit3 = T input,   Button1 = Calculate, Edit4 = Pc result (%),  Button3 = See graph
-//   Panel2        Pc to T:  Edit5 = Pc input,  Button2 = Calculate, Edit6 = T result,       Button4 = See graph
+//   Panel2        Pc to T:  Edit5 = Pc input,  Button2 = Calculate, Edit6 = T result,       Button4 = See graph,
+//                           Button8 = t table (the window of critical values, also Ctrl+T)
 //   Panel4        interval: LabeledEdit7 = L,  LabeledEdit9 = U,    Button5 = Go,
 //                           LabeledEdit8 = P(L<X<U) result (%),     Button7 = See interval graph
 //   Memo1         explanation text
@@ -15,11 +16,13 @@
 // fields, converts, computes with calc/, formats and shows; no maths here.
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "calc/interval_probability.h"
 #include "ui/calculator_state.h"
 
+class CriticalValuesWindow;
 class FieldEdit;
 class QFrame;
 class QLabel;
@@ -31,6 +34,7 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     TForm1();
+    ~TForm1() override;
 
     // Controls, top to bottom.
     QPlainTextEdit* Memo1;
@@ -51,6 +55,7 @@ public:
     QLabel* Label6;
     QLineEdit* Edit6;
     QPushButton* Button4;
+    QPushButton* Button8;
     QFrame* Panel4;
     QLabel* Label2;
     FieldEdit* LabeledEdit7;
@@ -87,14 +92,22 @@ public:
     void Button7Click();
     void MakeIntervGraph();
 
+    // The window of critical values, made when first opened.
+    void Button8Click();
+    void FollowDF();
+    CriticalValuesWindow* tableWindow() const { return tableWindow_.get(); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::optional<int> fieldDF() const;
     void createControls();
     void setTabOrder();
     void connectHandlers();
     std::optional<double> readLimit(const QLineEdit* field, const QString& message);
     void refuseInterval(IntervalCheck check);
     template <typename Sender, typename Signal> void wire(Sender* sender, Signal signal, void (TForm1::*handler)());
+
+    std::unique_ptr<CriticalValuesWindow> tableWindow_;
 };

@@ -137,6 +137,8 @@ void TForm1::createControls()
     Edit6 = Make<ResultField>(Panel2, "Edit6", QRect(104, 84, 81, 21));
     TieCaption(Label6, Edit6, "result");
     Button4 = MakeButton(Panel2, "Button4", QRect(104, 112, 81, 25), "See graph", "See graph of T");
+    // The panel's free corner, beside its result: the exact t of a printed table.
+    Button8 = MakeButton(Panel2, "Button8", QRect(16, 112, 81, 25), "t table", "Critical values of Student's t");
 
     Panel4 = MakePanel(this, "Panel4", QRect(168, 404, 321, 145), QColor(253, 225, 198));
     Label2 = MakeLabel(Panel4, "Label2", QRect(48, 8, 204, 13), "Calculate interval probabability P for L<X<U");
@@ -153,10 +155,11 @@ void TForm1::createControls()
 
 void TForm1::setTabOrder()
 {
-    // The designed order: the DF field, the left panel, the right panel, the
-    // memo, then the interval panel (L, result, Go, U, See interval graph).
-    QWidget* const chain[] = {Edit1,   Edit3, Button1,      Edit4,        Button3, Edit5,        Button2, Edit6,
-                              Button4, Memo1, LabeledEdit7, LabeledEdit8, Button5, LabeledEdit9, Button7};
+    // The designed order: the DF field, the left panel, the right panel (the
+    // table's button last), the memo, then the interval panel (L, result, Go,
+    // U, See interval graph).
+    QWidget* const chain[] = {Edit1,   Edit3,   Button1, Edit4,        Button3,      Edit5,   Button2,      Edit6,
+                              Button4, Button8, Memo1,   LabeledEdit7, LabeledEdit8, Button5, LabeledEdit9, Button7};
     for (size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

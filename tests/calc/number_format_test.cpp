@@ -154,4 +154,32 @@ TEST(FormatSignificant, ShowsThreeDigitsOfTheNearerEnd)
     }
 }
 
+// A critical value at a chosen number of decimals, rounded half to even.
+struct HalfEvenRow {
+    int decimals;
+    long double value;
+    char separator;
+    std::string text;
+    const char* why;
+};
+
+TEST(FormatHalfEven, RoundsToTheChosenDecimalsHalfToEven)
+{
+    const HalfEvenRow rows[] = {
+        {2, 1.125, '.', "1.12", "an exact half goes to the even 2, not up as %f does"},
+        {2, 1.375, '.', "1.38", "an exact half goes to the even 8"},
+        {3, 2.0625, '.', "2.062", "an exact half at the third decimal"},
+        {3, 2.1315, '.', "2.131", "the double nearest 2.1315 lies below the half, and 18 digits show it"},
+        {6, 636.61924876871961, ',', "636,619249", "DF 1, alpha 0.0005, on a comma system"},
+        {3, -0.0004, '.', "0.000", "a negative value rounding to zero carries no sign"},
+        {3, -1.8125, '.', "-1.812", "a negative half goes to even by its magnitude"},
+        {4, 3.99995, '.', "4.0000", "the carry reaches the whole number"},
+    };
+    for (const HalfEvenRow& row : rows) {
+        SCOPED_TRACE(row.why);
+        const ScopedDecimalSeparator separator(row.separator);
+        EXPECT_EQ(FormatHalfEven(row.value, row.decimals), row.text);
+    }
+}
+
 }  // namespace

@@ -16,84 +16,16 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QProcess>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include "box_watcher.h"
+#include "file_checks.h"
 
 namespace {
-
-// Set in the environment of a test run again in a child process.
-constexpr char kInChildProcess[] = "PICTURE_FILES_TEST_IN_CHILD_PROCESS";
-
-// Runs the current test again, alone, in a child process of this program,
-// and expects it to pass there; false when this already is that child. For
-// tests that change what belongs to the whole process, such as its limits.
-bool RanInAChildProcess()
-{
-    if (qEnvironmentVariableIsSet(kInChildProcess))
-        return false;
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kInChildProcess, "1");
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-    const bool finished = child.waitForFinished(60'000);
-    const QByteArray output = child.readAll();
-    const bool passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                        output.contains("[  PASSED  ] 1 test.");
-    EXPECT_TRUE(passed) << (finished ? "in a child process, where it ran alone:\n"
-                                     : "the child process did not finish within a minute:\n")
-                        << output.toStdString();
-    return true;
-}
-
-// A disk with no room beyond `bytes` in any one file, as `ulimit -f` makes
-// it: while this lives, a write past that size fails with "File too large"
-// instead of ending the process.
-class FileSizeLimit {
-public:
-    // The signal first: no write may meet the limit before it is ignored.
-    explicit FileSizeLimit(rlim_t bytes) : savedHandler_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved_), 0);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
-    }
-    ~FileSizeLimit()
-    {
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &saved_), 0);
-        std::signal(SIGXFSZ, savedHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    void (*savedHandler_)(int);
-    rlimit saved_{};
-};
-
-// Two blocks, as `ulimit -f 2` leaves; every picture file is larger.
-constexpr rlim_t kNearlyFull = 2048;
-
-// Every name in a folder, hidden ones too, in one line.
-std::string NamesIn(const QDir& folder)
-{
-    return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-        .join(" ")
-        .toStdString();
-}
 
 // A graph window with the start-up picture, in a home folder of its own.
 class SavingPictures : public testing::Test {
@@ -257,11 +189,7 @@ protected:
         }
     }
 
-    std::string bytesAtPath() const
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-    }
+    std::string bytesAtPath() const { return FileBytes(path); }
 
     const std::string kOlderFile = "an older picture, to be kept byte for byte";
     const FileType type = std::get<0>(GetParam());

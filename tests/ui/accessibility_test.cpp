@@ -60,6 +60,7 @@ TEST_F(Accessibility, EachControlHasItsNameAndReadOnlyState)
         {form().Button2, "Calculate T from Pc", false},
         {form().Edit6, "t-test value T, result", true},
         {form().Button4, "See graph of T", false},
+        {form().Button8, "Critical values of Student's t", false},
         {form().Panel4, "Calculate interval probabability P for L<X<U", false},
         {form().LabeledEdit7, "Value of L (lower limit)", false},
         {form().LabeledEdit8, "P ( L<X<U )  (%), result", true},

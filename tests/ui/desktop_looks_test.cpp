@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -25,6 +27,9 @@
 #include "desktop/colour_contrast.h"
 #include "graphs/graph_window.h"
 #include "graphs/picture_view.h"
+#include "table/critical_values_model.h"
+#include "table/critical_values_view.h"
+#include "table/critical_values_window.h"
 #include "text_fit.h"
 #include "ui/closing_window.h"
 #include "ui/startup.h"
@@ -213,7 +218,7 @@ TEST_P(DesktopLooks, EveryTextStaysReadableAndWholeInTheDesignedFontAndLayout)
     click(form().Button3);
     click(form().Button7);
     click(form().Button2);  // the T result back, which the graph emptied
-    const std::map<QWidget*, size_t> textControls{{&form(), 25}, {Form2, 2}, {Form4, 0}, {Form5, 0}};
+    const std::map<QWidget*, size_t> textControls{{&form(), 26}, {Form2, 2}, {Form4, 0}, {Form5, 0}};
     std::map<const QWidget*, Design> design;
     for (const auto& [window, count] : textControls)
         for (const QWidget* control : window->findChildren<QWidget*>())
@@ -291,6 +296,37 @@ TEST_P(DesktopLooks, TheTraceKeepsThePicturesColours)
     for (auto colour = counts.keyBegin(); colour != counts.keyEnd(); ++colour)
         contrast = std::max(contrast, ContrastRatio(QColor(*colour), QColor(box)));
     EXPECT_GE(contrast, kReadableTextContrast);
+}
+
+// The table is an ordinary window: it takes the desktop's font and colours as
+// they come, its headers and cells whole (each column as wide as its header
+// and its widest cell, DF 1's; each row as high as a line) and its text
+// readable on its ground.
+TEST_P(DesktopLooks, TheTableWindowTakesTheLookWhole)
+{
+    click(form().Button8);
+    CriticalValuesWindow* table = form().tableWindow();
+    ASSERT_NE(table, nullptr);
+    applyLook();
+    table->layout()->activate();  // the controls at their new sizes, not at the next event loop's turn
+    EXPECT_EQ(table->font(), QApplication::font(table));
+    CriticalValuesView* view = table->view();
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_GE(view->columnWidth(column), view->horizontalHeader()->sectionSizeHint(column));
+        EXPECT_GE(view->columnWidth(column), view->sizeHintForIndex(view->model()->index(0, column)).width());
+    }
+    EXPECT_GE(view->rowHeight(0), view->sizeHintForIndex(view->model()->index(0, 0)).height());
+    const QImage rendered = table->grab().toImage();
+    EXPECT_GE(Measure(rendered, view).textContrast, kReadableTextContrast);
+    for (const QWidget* control : TextControls(table)) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if (label && label->text().isEmpty())
+            continue;  // the Pc field's message, with nothing to say
+        SCOPED_TRACE(NameOf(control));
+        ExpectTextFits(control);
+        EXPECT_GE(Measure(rendered, control).textContrast, kReadableTextContrast);
+    }
 }
 
 // They are windows of their own: the designed font is for the designed windows.

@@ -1,0 +1,32 @@
+#include "calc/critical_t.h"
+#include "calc/number_format.h"
+#include "table/critical_values_model.h"
+#include "table/delimited_text.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One cell as the table shows it: the quantile, rounded to 3 decimals.
+void CriticalValueCell(benchmark::State& state)
+{
+    const int DF = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatHalfEven(CriticalT(DF, 0.025), 3));
+    }
+}
+BENCHMARK(CriticalValueCell)->ArgName("DF")->Arg(10)->Arg(300)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The whole table as it is saved: 2001 rows by 12 columns, computed,
+// formatted and written as CSV text.
+void WholeTableAsCsv(benchmark::State& state)
+{
+    CriticalValuesModel model;
+    model.setUserPc(97.5);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TableAsCsv(model));
+    }
+}
+BENCHMARK(WholeTableAsCsv)->Unit(benchmark::kMillisecond);
+
+}  // namespace
