@@ -42,9 +42,10 @@ set(TEST_ENVIRONMENT
 #                            when unset), as RANDOM_USE_SECONDS does
 #   ENVIRONMENT VAR=value... set over TEST_ENVIRONMENT
 #   SKIP_RETURN_CODE code    the exit status by which the test says it was skipped
+#   RUN_SERIAL               runs alone, no other entry beside it
 
 # add_test_entry(NAME name TIMEOUT seconds [RUN_LENGTH VAR default]
-#                [ENVIRONMENT VAR=value...] [SKIP_RETURN_CODE code]
+#                [ENVIRONMENT VAR=value...] [SKIP_RETURN_CODE code] [RUN_SERIAL]
 #                COMMAND command [arg...])
 function(add_test_entry)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME" "COMMAND")
@@ -67,7 +68,7 @@ function(add_gtest_suites target)
 endfunction()
 
 function(_write_entries file call)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT;SKIP_RETURN_CODE" "RUN_LENGTH;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "RUN_SERIAL" "TIMEOUT;SKIP_RETURN_CODE" "RUN_LENGTH;ENVIRONMENT")
   if(NOT arg_TIMEOUT)
     message(FATAL_ERROR "The test entries of ${file} need a TIMEOUT")
   endif()
@@ -82,6 +83,7 @@ function(_write_entries file call)
 set(skip_return_code [==[${arg_SKIP_RETURN_CODE}]==])
 set(run_length [==[${arg_RUN_LENGTH}]==])
 set(environment [==[${environment}]==])
+set(run_serial ${arg_RUN_SERIAL})
 include(\"${PROJECT_SOURCE_DIR}/cmake/test_entries_loader.cmake\")
 ${call}
 ")

@@ -21,7 +21,8 @@ endfunction()
 
 function(make_entry name seconds)
   add_test("${name}" ${ARGN})
-  set_tests_properties("${name}" PROPERTIES TIMEOUT ${seconds} ENVIRONMENT_MODIFICATION "${environment}")
+  set_tests_properties("${name}" PROPERTIES TIMEOUT ${seconds} ENVIRONMENT_MODIFICATION "${environment}"
+                                            RUN_SERIAL ${run_serial})
   if(skip_return_code)
     set_tests_properties("${name}" PROPERTIES SKIP_RETURN_CODE ${skip_return_code})
   endif()

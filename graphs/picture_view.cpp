@@ -4,6 +4,8 @@
 #include "graphs/drawing/graph_trace.h"
 #include "graphs/picture_accessible.h"
 #include "graphs/picture_file.h"
+#include "graphs/sound/curve_sound.h"
+#include "graphs/sound/sound_player.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
 
 namespace {
@@ -74,6 +77,13 @@ QString TraceKeys(const GraphTrace& trace)
            (trace.marks.size() == 1 ? QStringLiteral("the marked t") : QStringLiteral("L, then U"));
 }
 
+const QString kAudioTraceOn = QStringLiteral("Audio trace on");
+
+QString SoundKeys()
+{
+    return QStringLiteral("H plays the curve as sound, A turns the audio trace on and off");
+}
+
 // Where a key takes the trace from `from` (in hundredths); nothing for a key
 // that does not move it, or moves it to a mark (Enter).
 std::optional<int> KeyTarget(int key, int from)
@@ -113,6 +123,20 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent)
     connect(copy, &QAction::triggered, this, &PictureView::copyPicture);
     addAction(copy);
 
+    // Keys of the picture, as the trace's keys are.
+    auto* sweep = new QAction(QStringLiteral("Play the curve as sound"), this);
+    sweep->setShortcut(Qt::Key_H);
+    sweep->setShortcutContext(Qt::WidgetShortcut);
+    connect(sweep, &QAction::triggered, this, &PictureView::playOrStopSweep);
+    addAction(sweep);
+
+    audioTraceAction_ = new QAction(QStringLiteral("Audio trace"), this);
+    audioTraceAction_->setCheckable(true);
+    audioTraceAction_->setShortcut(Qt::Key_A);
+    audioTraceAction_->setShortcutContext(Qt::WidgetShortcut);
+    connect(audioTraceAction_, &QAction::toggled, this, &PictureView::setAudioTrace);
+    addAction(audioTraceAction_);
+
     setContextMenuPolicy(Qt::ActionsContextMenu);
     // A reader reaches the picture, and the menu key opens its menu.
     setFocusPolicy(Qt::StrongFocus);
@@ -124,15 +148,24 @@ void PictureView::setPicture(const CanvasPicture& picture)
     shown_.reset();
     nextMark_ = 0;
     setAccessibleName(picture_.name);
-    // A screen reader that comes to the picture hears where the trace starts and how to move it.
+    describe(audioTrace() ? kAudioTraceOn : QString());
+    image_ = {};
+    update();
+}
+
+// A screen reader that comes to the picture hears where the trace starts and
+// how to move it and hear it. Orca speaks a changed description, not a
+// changed name, so the audio trace's state, once set, comes first.
+void PictureView::describe(const QString& audioTraceState)
+{
     QString description = picture_.description;
     if (hasTrace()) {
         description += QStringLiteral("; trace: ") + TraceReadoutLines(picture_.trace, traceStart()).join("; ") +
-                       QStringLiteral("; ") + TraceKeys(picture_.trace);
+                       QStringLiteral("; ") + TraceKeys(picture_.trace) + QStringLiteral("; ") + SoundKeys();
+        if (!audioTraceState.isEmpty())
+            description.prepend(audioTraceState + QStringLiteral("; "));
     }
     setAccessibleDescription(description);
-    image_ = {};
-    update();
 }
 
 double PictureView::traceT() const
@@ -144,6 +177,68 @@ void PictureView::moveTraceTo(double t)
 {
     if (hasTrace())
         showTrace(TraceHundredths(t), false);
+}
+
+void PictureView::setSoundPlayer(SoundPlayer* player)
+{
+    player_ = player;
+    connect(player_, &SoundPlayer::unheard, this, &PictureView::soundUnheard);
+}
+
+void PictureView::playOrStopSweep()
+{
+    if (!sweepEnds_.hasExpired()) {
+        stopSound();
+        return;
+    }
+    playSound(kSweep);
+    sweepEnds_.setRemainingTime(std::chrono::milliseconds(std::lround(kSweep.seconds * 1000)));
+}
+
+void PictureView::setAudioTrace(bool on)
+{
+    if (audioTraceAction_->isChecked() != on) {
+        audioTraceAction_->setChecked(on);  // comes back here
+        return;
+    }
+    describe(on ? kAudioTraceOn : QStringLiteral("Audio trace off"));
+    if (!on) {
+        stopSound();
+        return;
+    }
+    // Heard at once: where the trace stands, and whether sound works.
+    playSound(TraceTone(shown_ ? shown_->hundredths : traceStart()));
+}
+
+bool PictureView::audioTrace() const
+{
+    return audioTraceAction_->isChecked();
+}
+
+void PictureView::playSound(const SoundSpan& span)
+{
+    sweepEnds_ = QDeadlineTimer();
+    if (player_ && hasTrace())
+        player_->play(CurveSound(picture_.trace, span), this);
+}
+
+void PictureView::stopSound()
+{
+    sweepEnds_ = QDeadlineTimer();
+    if (player_)
+        player_->stop(this);
+}
+
+// Told by the view that asked for the sound; H then plays again rather than stops.
+void PictureView::soundUnheard(const QString& reason, bool first)
+{
+    if (player_->requester() != this)
+        return;
+    sweepEnds_ = QDeadlineTimer();
+    if (first) {
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             QStringLiteral("The graph cannot be heard through the sound server:\n%1").arg(reason));
+    }
 }
 
 int PictureView::traceStart() const
@@ -165,6 +260,10 @@ void PictureView::showTrace(int hundredths, bool byPointer)
     const QStringList readout = TraceReadoutLines(picture_.trace, hundredths);
     shown_ = ShownTrace{hundredths, {picture_.trace.curveAt(hundredths), readout}};
     update(before.united(overlayArea()));
+    if (audioTrace())
+        playSound(TraceTone(hundredths));
+    else if (!sweepEnds_.hasExpired())
+        stopSound();
 
     // Orca speaks a change of value, with the name it then reads.
     setAccessibleName(readout.join(QStringLiteral("; ")));
@@ -303,6 +402,7 @@ void PictureView::keyPressEvent(QKeyEvent* event)
 
 void PictureView::hideEvent(QHideEvent* event)
 {
+    stopSound();
     hideTrace();
     QWidget::hideEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "graphs/drawing/canvas_picture.h"
 #include "graphs/drawing/trace_overlay.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QString>
 #include <QTransform>
@@ -22,6 +23,18 @@
 // drawn over the picture, never into it, so what is saved or copied is the
 // picture alone. A screen reader hears each move as the picture's new value
 // (t) and name (the readout).
+//
+// The graph is heard too, through a sound player that the program shares
+// (curve_sound.h): H plays the whole curve, or stops it; A turns an audio
+// trace on and off, which plays a short tone at each move of the trace. A
+// screen reader hears the audio trace's state as the start of the picture's
+// description, which it speaks when it changes. Without a sound server, the
+// first sound asked for says why in a message box, and later ones nothing
+// until a server works again.
+class QAction;
+class SoundPlayer;
+struct SoundSpan;
+
 class PictureView : public QWidget {
     Q_OBJECT
 
@@ -52,6 +65,14 @@ public:
     // To t (held to the x axis), as a key moves it.
     void moveTraceTo(double t);
 
+    // Where the sounds are played; none: the keys that play them do nothing.
+    void setSoundPlayer(SoundPlayer* player);
+    // H: plays the whole curve, or stops it while it plays.
+    void playOrStopSweep();
+    // A: each move of the trace plays a tone while it is on.
+    void setAudioTrace(bool on);
+    bool audioTrace() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -68,6 +89,11 @@ private:
     void hideTrace();
     // The overlay's area on the widget, empty while no trace shows.
     QRect overlayArea() const;
+    // The picture's description, the trace's start and keys, after the audio trace's state if given.
+    void describe(const QString& audioTraceState);
+    void playSound(const SoundSpan& span);
+    void stopSound();
+    void soundUnheard(const QString& reason, bool first);
 
     CanvasPicture picture_;
     double scale_ = 1;
@@ -82,4 +108,8 @@ private:
     std::optional<ShownTrace> shown_;
     bool traceByPointer_ = false;
     std::size_t nextMark_ = 0;  // the mark Enter goes to next
+
+    SoundPlayer* player_ = nullptr;
+    QAction* audioTraceAction_;
+    QDeadlineTimer sweepEnds_;  // expired while no sweep plays
 };

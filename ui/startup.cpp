@@ -6,6 +6,8 @@
 #include "calc/decimal_separator.h"
 #include "desktop/show_in_front.h"
 #include "graphs/graph_window.h"
+#include "graphs/picture_view.h"
+#include "graphs/sound/sound_player.h"
 #include "ui/application_identity.h"
 #include "ui/closing_window.h"
 #include "ui/field_edit.h"
@@ -15,6 +17,7 @@ TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
 TForm4* Form4 = nullptr;
 TForm5* Form5 = nullptr;
+SoundPlayer* GraphSound = nullptr;
 
 namespace {
 
@@ -38,10 +41,13 @@ void InitializePlatform(QApplication& app)
 
 void CreateForms()
 {
+    GraphSound = new SoundPlayer;
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form4 = new TForm4;
     Form5 = new TForm5;
+    Form4->Image1->setSoundPlayer(GraphSound);
+    Form5->Image1->setSoundPlayer(GraphSound);
 }
 
 void DestroyForms()
@@ -54,6 +60,8 @@ void DestroyForms()
     Form4 = nullptr;
     Form2 = nullptr;
     Form1 = nullptr;
+    delete GraphSound;
+    GraphSound = nullptr;
 }
 
 void ShowMainWindow()

@@ -78,7 +78,7 @@ TEST_P(GraphWindowTest, OffersSaveAndCopyOnRightClickAndShortcuts)
     PictureView* view = window->Image1;
     EXPECT_EQ(view->contextMenuPolicy(), Qt::ActionsContextMenu);
     const auto actions = view->actions();
-    ASSERT_EQ(actions.size(), 5);
+    ASSERT_EQ(actions.size(), 7);
     EXPECT_EQ(actions[0]->text(), "Save picture as...");
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(actions[1]->text(), "Copy picture");
@@ -94,14 +94,14 @@ TEST_P(GraphWindowTest, OffersTheSizesInTheMenuWithTheirKeys)
 {
     const auto window = GetParam().make();
     const auto actions = window->Image1->actions();
-    ASSERT_EQ(actions.size(), 5);
+    ASSERT_EQ(actions.size(), 7);
     const auto keys = [](const char* text) { return QKeySequence(QString::fromLatin1(text)); };
-    EXPECT_EQ(actions[2]->text(), "Enlarge window");
-    EXPECT_EQ(actions[2]->shortcuts(), (QList{keys("Ctrl++"), keys("Ctrl+="), keys("Ctrl+Num++")}));
-    EXPECT_EQ(actions[3]->text(), "Shrink window");
-    EXPECT_EQ(actions[3]->shortcuts(), (QList{keys("Ctrl+-"), keys("Ctrl+Num+-")}));
-    EXPECT_EQ(actions[4]->text(), "Designed size");
-    EXPECT_EQ(actions[4]->shortcuts(), (QList{keys("Ctrl+0"), keys("Ctrl+Num+0")}));
+    EXPECT_EQ(actions[4]->text(), "Enlarge window");
+    EXPECT_EQ(actions[4]->shortcuts(), (QList{keys("Ctrl++"), keys("Ctrl+="), keys("Ctrl+Num++")}));
+    EXPECT_EQ(actions[5]->text(), "Shrink window");
+    EXPECT_EQ(actions[5]->shortcuts(), (QList{keys("Ctrl+-"), keys("Ctrl+Num+-")}));
+    EXPECT_EQ(actions[6]->text(), "Designed size");
+    EXPECT_EQ(actions[6]->shortcuts(), (QList{keys("Ctrl+0"), keys("Ctrl+Num+0")}));
 }
 
 // Grown, the picture is drawn afresh for its size; back at the designed size

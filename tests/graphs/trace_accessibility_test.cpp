@@ -76,8 +76,8 @@ protected:
         ASSERT_TRUE(bus.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
                                 QStringLiteral("PropertyChange"), &listener, SLOT(propertyChanged(QDBusMessage))));
         // As a screen reader does: the registry tells the applications that someone listens.
-        for (const char* event :
-             {"object:property-change:accessible-name", "object:property-change:accessible-value"}) {
+        for (const char* event : {"object:property-change:accessible-name", "object:property-change:accessible-value",
+                                  "object:property-change:accessible-description"}) {
             const QDBusMessage registered =
                 bus.call(QDBusMessage::createMethodCall(
                              QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
@@ -150,6 +150,31 @@ TEST_F(TraceSpoken, EveryMoveChangesTheNameThenTheValue)
         EXPECT_EQ(ask(changes[1], QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue")).toDouble(),
                   TraceT(hundredths));
     }
+}
+
+// Orca speaks a changed description of the focused object, not a changed
+// name: the audio trace's state leads the picture's description.
+TEST_F(TraceSpoken, TheAudioTraceIsHeardAsTheStartOfTheDescription)
+{
+    const auto descriptionChange = [this] {
+        return std::find_if(listener.heard.begin(), listener.heard.end(), [](const PropertyChange& change) {
+            return change.property == QLatin1String("accessible-description");
+        });
+    };
+    // As above, the registry may pass the listener on late: the audio trace
+    // is turned on and off until a change is heard.
+    bool heard = false;
+    for (int tries = 0; tries < 10 && !heard; ++tries) {
+        listener.heard.clear();
+        form.Image1->setAudioTrace(!form.Image1->audioTrace());
+        heard = QTest::qWaitFor([&] { return descriptionChange() != listener.heard.end(); }, kWaitMs / 10);
+    }
+    ASSERT_TRUE(heard) << "no description change of the picture reached the accessibility bus";
+    const QString state = form.Image1->audioTrace() ? "Audio trace on; " : "Audio trace off; ";
+    const QString description =
+        ask(*descriptionChange(), QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Description"))
+            .toString();
+    EXPECT_TRUE(description.startsWith(state)) << description.toStdString();
 }
 
 }  // namespace

@@ -221,14 +221,15 @@ TEST_F(TraceView, AccessibleValueIsT)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(view())->valueInterface(), nullptr);
 }
 
-// A screen reader hears where the trace starts before it moves, and how to move it.
+// A screen reader hears where the trace starts before it moves, how to move it, and how to hear it.
 TEST_F(TraceView, DescriptionHoldsTheStartAndTheKeys)
 {
     show(StartUpDensity);
     EXPECT_EQ(view()->accessibleDescription(),
               "Degrees of freedom = 10; L = -1.81; U = 1.81; interval probability = 0.900; trace: t = -1.81; "
               "P(X<t) = 5.02 %; P(X>t) = 94.98 %; P(|X|>|t|) = 10.0 %; f(t) = 0.0819; Left and Right move the trace "
-              "by 0.01, Page Up and Page Down by 0.5, Home and End to -4 and 4, Enter to L, then U");
+              "by 0.01, Page Up and Page Down by 0.5, Home and End to -4 and 4, Enter to L, then U; H plays the "
+              "curve as sound, A turns the audio trace on and off");
     EXPECT_EQ(view()->accessibleName(), "t-density with interval");
     QTest::keyClick(view(), Qt::Key_End);
     EXPECT_EQ(view()->accessibleName(),

@@ -24,10 +24,11 @@ std::string Spoken(QWidget* picture, QAccessible::Text text)
     return accessible ? accessible->text(text).toStdString() : "(not accessible)";
 }
 
-// After the figures, where the trace starts and how the keys move it.
+// After the figures, where the trace starts, how the keys move it and how they play it.
 const std::string kTraceKeys =
     "Left and Right move the trace by 0.01, Page Up and Page Down by 0.5, Home and End to -4 and 4, Enter to ";
-const std::string kCumulativeKeys = kTraceKeys + "the marked t";
+const std::string kSoundKeys = "; H plays the curve as sound, A turns the audio trace on and off";
+const std::string kCumulativeKeys = kTraceKeys + "the marked t" + kSoundKeys;
 
 TEST_F(GraphDescriptions, SeeGraphNamesTheFiguresDrawnAndFocusesThePicture)
 {
@@ -54,7 +55,7 @@ TEST_F(GraphDescriptions, SeeGraphNamesTheFiguresDrawnAndFocusesThePicture)
 }
 
 // The menu key on the focused picture opens its menu.
-TEST_F(GraphDescriptions, MenuKeyOpensSaveCopyAndSizes)
+TEST_F(GraphDescriptions, MenuKeyOpensSaveCopySoundAndSizes)
 {
     click(form().Button3);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form4));
@@ -73,8 +74,8 @@ TEST_F(GraphDescriptions, MenuKeyOpensSaveCopyAndSizes)
     QWidget* picture = QApplication::focusWidget();
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(10, 10), picture->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(picture, &request);
-    EXPECT_EQ(offered,
-              QStringList({"Save picture as...", "Copy picture", "Enlarge window", "Shrink window", "Designed size"}));
+    EXPECT_EQ(offered, QStringList({"Save picture as...", "Copy picture", "Play the curve as sound", "Audio trace",
+                                    "Enlarge window", "Shrink window", "Designed size"}));
 }
 
 TEST_F(GraphDescriptions, SeeIntervalGraphNamesTheInterval)
@@ -88,7 +89,7 @@ TEST_F(GraphDescriptions, SeeIntervalGraphNamesTheInterval)
     EXPECT_EQ(Spoken(Form5->Image1, QAccessible::Description),
               "Degrees of freedom = 10; L = -1; U = 2; interval probability = 0.793; trace: t = -1.00; "
               "P(X<t) = 17.0 %; P(X>t) = 83.0 %; P(|X|>|t|) = 34.1 %; f(t) = 0.230; " +
-                  kTraceKeys + "L, then U");
+                  kTraceKeys + "L, then U" + kSoundKeys);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form5));
     EXPECT_EQ(QApplication::focusWidget(), Form5->Image1);
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "graphs/drawing/graph_trace.h"
+
+#include <vector>
+
+// The graphs heard: pitch follows the curve's height on the picture's own y
+// axis, on a musical scale from kLowestPitch at the axis' bottom to
+// kHighestPitch at its top; the stereo position follows t, from left at -4 to
+// right at 4. A picture with one mark (the cumulative graph's marker) clicks
+// where the sweep passes it; one with two (the density's L and U) sounds
+// fuller, with added harmonics, between them, where its area is filled.
+
+inline constexpr int kSoundRate = 48000;  // frames a second; a frame is left, then right
+inline constexpr double kLowestPitch = 220;
+inline constexpr double kHighestPitch = 880;
+// The voice's peak, well below full scale, so that nothing clips.
+inline constexpr float kSoundLevel = 0.25F;
+
+// What is heard: the voice going from one t to another (in hundredths) at an
+// even pace in t, over a time.
+struct SoundSpan {
+    int from;
+    int to;
+    double seconds;
+};
+
+// The whole curve, played by H.
+inline constexpr SoundSpan kSweep{kTraceLeftEnd, kTraceRightEnd, 3.0};
+// A trace step: the sweep's voice held at one point.
+constexpr SoundSpan TraceTone(int hundredths)
+{
+    return {hundredths, hundredths, 0.08};
+}
+
+// Interleaved stereo samples at kSoundRate, in -1..1, faded in and out.
+std::vector<float> CurveSound(const GraphTrace& trace, const SoundSpan& span);
