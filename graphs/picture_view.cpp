@@ -1,5 +1,6 @@
 #include "graphs/picture_view.h"
 
+#include "desktop/save_folder.h"
 #include "desktop/whole_file.h"
 #include "graphs/drawing/graph_trace.h"
 #include "graphs/picture_accessible.h"
@@ -63,10 +64,7 @@ QString StartFolder()
 {
     if (QFileInfo(LastPictureFolder()).isDir())
         return LastPictureFolder();
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
-        return pictures;
-    return QDir::homePath();
+    return SaveFolder(QStandardPaths::PicturesLocation);
 }
 
 // How the keys move the trace, for a screen reader's user.

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +21,7 @@
 
 #include "calc/conversion_errors.h"
 #include "calc/number_parsing.h"
+#include "desktop/save_folder.h"
 #include "desktop/whole_file.h"
 #include "table/critical_values_model.h"
 #include "table/critical_values_view.h"
@@ -48,14 +48,6 @@ PcReading ReadPc(const QString& text)
     if (!(pc > 0 && pc < 100))
         return {std::nullopt, QStringLiteral("Pc must be > 0 and < 100")};
     return {pc, {}};
-}
-
-QString StartFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
 }
 
 QAction* AddAction(QWidget* to, const QString& text, QKeySequence::StandardKey key)
@@ -249,7 +241,7 @@ void CriticalValuesWindow::copySelection() const
 
 void CriticalValuesWindow::saveTableAs()
 {
-    QFileDialog dialog(this, QStringLiteral("Save table as"), StartFolder());
+    QFileDialog dialog(this, QStringLiteral("Save table as"), SaveFolder(QStandardPaths::DocumentsLocation));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("CSV table (*.csv)"));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
