@@ -1,5 +1,6 @@
 #include "calc/critical_t.h"
 #include "calc/number_format.h"
+#include "calc/table_pc.h"
 #include "table/critical_values_model.h"
 #include "table/delimited_text.h"
 
@@ -12,7 +13,7 @@ void CriticalValueCell(benchmark::State& state)
 {
     const int DF = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FormatHalfEven(CriticalT(DF, 0.025), 3));
+        benchmark::DoNotOptimize(FormatHalfEven(CriticalT(DF, 0.025L, TailSide::Upper).t, 3));
     }
 }
 BENCHMARK(CriticalValueCell)->ArgName("DF")->Arg(10)->Arg(300)->Arg(2000)->Unit(benchmark::kMicrosecond);
@@ -22,7 +23,7 @@ BENCHMARK(CriticalValueCell)->ArgName("DF")->Arg(10)->Arg(300)->Arg(2000)->Unit(
 void WholeTableAsCsv(benchmark::State& state)
 {
     CriticalValuesModel model;
-    model.setUserPc(97.5);
+    model.setUserPc(ReadTablePc("97.5"));
     for (auto _ : state) {
         benchmark::DoNotOptimize(TableAsCsv(model));
     }

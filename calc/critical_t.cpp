@@ -3,20 +3,36 @@
 #include <boost/math/distributions/normal.hpp>
 #include <boost/math/distributions/students_t.hpp>
 
+#include <cfloat>
+#include <cmath>
+
+#include "calc/no_throw_policy.h"
+
 namespace {
 
 // Boost.Math evaluates a double in long double by default: five times the
 // time for digits beyond any that the table shows (in double the quantile
 // stays within a few units in the last place).
-using DoublePolicy = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
+using Policy = boost::math::policies::normalise<NoThrowPolicy, boost::math::policies::promote_double<false>>::type;
+
+// The t with P(X > t) = tail, the upper tail given as such (the complement),
+// so that a small tail keeps its digits instead of being taken from 1 - tail.
+template <class Real> Real UpperQuantile(std::optional<int> DF, Real tail)
+{
+    if (!DF)
+        return quantile(complement(boost::math::normal_distribution<Real, Policy>(), tail));
+    return quantile(complement(boost::math::students_t_distribution<Real, Policy>(*DF), tail));
+}
 
 }  // namespace
 
-double CriticalT(std::optional<int> DF, double alpha)
+CriticalTResult CriticalT(std::optional<int> DF, long double tail, TailSide side)
 {
-    // The upper tail is given as such (the complement), so that a small alpha
-    // keeps its digits instead of being taken from 1 - alpha.
-    if (!DF)
-        return quantile(complement(boost::math::normal_distribution<double, DoublePolicy>(), alpha));
-    return quantile(complement(boost::math::students_t_distribution<double, DoublePolicy>(*DF), alpha));
+    // Below the normal range a double holds only a few digits of the tail
+    // (a subnormal), so there the quantile is taken in long double.
+    const long double t =
+        tail >= DBL_MIN ? UpperQuantile<double>(DF, static_cast<double>(tail)) : UpperQuantile<long double>(DF, tail);
+    if (!(std::fabs(t) <= DBL_MAX))
+        return {CriticalTStatus::BeyondDouble};
+    return {CriticalTStatus::Value, side == TailSide::Upper ? t : -t};
 }

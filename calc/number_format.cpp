@@ -193,3 +193,30 @@ std::string FormatProbabilityPercent(long double percent)
 {
     return FixedHalfEven(percent, SignificantDecimals(std::min(percent, 100 - percent), 3));
 }
+
+namespace {
+
+// d.ddd...E+x with `decimals` digits after the separator, rounded half to even.
+std::string ScientificHalfEven(long double value, int decimals)
+{
+    DecimalDigits decimal = EighteenDigits(value);
+    // Rounded at the digit that follows the mantissa's last, counted from the point.
+    RoundToDecimals(decimal, decimals + 1 - decimal.pointPosition, Halves::ToEven);
+    const std::ptrdiff_t exponent = decimal.pointPosition - 1;
+    std::string mantissa = decimal.digits.substr(0, 1);
+    mantissa += DecimalSeparator;
+    mantissa += decimal.digits.substr(1, static_cast<std::size_t>(decimals));
+    const std::string sign = decimal.negative ? "-" : "";
+    return sign + mantissa + "E" + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+}
+
+}  // namespace
+
+std::string FormatCriticalValue(long double value, int decimals)
+{
+    // Judged on the value as it rounds: 99999999999.9996 at 3 decimals would need 15 digits.
+    const long double units = std::fabs(value) * std::pow(10.0L, decimals);
+    if (std::isfinite(value) && units >= std::pow(10.0L, kTrustedDigits) - 0.5L)
+        return ScientificHalfEven(value, decimals);
+    return FixedHalfEven(value, decimals);
+}

@@ -27,3 +27,10 @@ std::string FormatSignificant(long double value, int digits);
 // 0.0 and a near certainty never 100.0: 0.1259 as "0.126", 99.8741 as
 // "99.874", 50 as "50.0". Rounded as FormatSignificant.
 std::string FormatProbabilityPercent(long double percent);
+
+// A critical value at `decimals` decimals (3 to 6), rounded half to even, where
+// a double holds them: with up to kTrustedDigits significant digits in all.
+// Beyond, in E notation with `decimals` decimals in its mantissa, so that
+// every digit shown is right: 318309886.184 at 3 decimals, 3.183E+12 at 3.
+inline constexpr int kTrustedDigits = 14;
+std::string FormatCriticalValue(long double value, int decimals);

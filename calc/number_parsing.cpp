@@ -1,6 +1,7 @@
 #include "calc/number_parsing.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -66,15 +67,9 @@ std::int64_t SaturatedValue(std::string_view digits)
     return value;
 }
 
-// A decimal number as written: (-1)^negative * digits * 10^scale.
-struct DecimalNumber {
-    bool negative = false;
-    std::string digits;
-    std::int64_t scale = 0;
-};
+}  // namespace
 
-// Reads the whole text in StrToFloat's notation; nothing if it is not one.
-std::optional<DecimalNumber> ScanFloat(std::string_view rest, char separator)
+std::optional<DecimalNumber> ScanDecimal(std::string_view rest, char separator)
 {
     DecimalNumber number;
     TakeWhile(rest, IsBlank);
@@ -103,25 +98,22 @@ std::optional<DecimalNumber> ScanFloat(std::string_view rest, char separator)
     return number;
 }
 
-// Decimal exponent of the leading nonzero digit, e.g. 2 for 0.00123e5.
-std::int64_t LeadingDigitExponent(const DecimalNumber& number)
+std::optional<DecimalNumber> StringToDecimal(std::string_view text)
 {
-    const std::size_t significant = number.digits.size() - number.digits.find_first_not_of('0');
-    return number.scale + static_cast<std::int64_t>(significant) - 1;
+    if (std::optional<DecimalNumber> number = ScanDecimal(text, DecimalSeparator))
+        return number;
+    return ScanDecimal(text, DecimalSeparator == ',' ? '.' : ',');
 }
 
-// from_chars rounds correctly but reports overflow and underflow alike, so
-// the magnitude of the written number tells them apart.
+namespace {
+
+// Correctly rounded; a magnitude beyond a double's range is an error, one
+// below it reads as zero of its sign.
 double ToDouble(const DecimalNumber& number)
 {
-    const std::string plain = (number.negative ? "-" : "") + number.digits + "e" + std::to_string(number.scale);
-    double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        if (LeadingDigitExponent(number) > 0)
-            throw FloatingPointOverflow();
-        return number.negative ? -0.0 : 0.0;
-    }
+    const double value = NearestDouble(number);
+    if (std::isinf(value))
+        throw FloatingPointOverflow();
     return value;
 }
 
@@ -157,7 +149,7 @@ int StrToInt(const std::string& text)
 
 double StrToFloat(const std::string& text)
 {
-    const std::optional<DecimalNumber> number = ScanFloat(text, DecimalSeparator);
+    const std::optional<DecimalNumber> number = ScanDecimal(text, DecimalSeparator);
     if (!number)
         throw EConvertError("'" + text + "' is not a valid floating point value");
     return ToDouble(*number);

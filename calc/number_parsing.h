@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "calc/decimal_number.h"
 
 // Reading numbers from the texts of input fields. The notation is fixed here,
 // not taken from the C locale, so the program's setlocale call cannot change it.
@@ -24,3 +28,11 @@ double StrToFloat(const std::string& text);
 // notation, once more under the other one (a comma becomes a point, anything
 // else a comma). DecimalSeparator is the same afterwards, whatever happened.
 double StringToFloat(const std::string& text);
+
+// A text in StrToFloat's notation with `separator`, as its exact decimal
+// value (digits as written, leading zeros kept); nothing for any other text.
+std::optional<DecimalNumber> ScanDecimal(std::string_view text, char separator);
+
+// ScanDecimal under the current separator, else under the other one, as
+// StringToFloat reads.
+std::optional<DecimalNumber> StringToDecimal(std::string_view text);

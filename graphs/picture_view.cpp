@@ -52,21 +52,6 @@ bool IsKnownSuffix(const QString& suffix)
     return std::any_of(kFileTypes.begin(), kFileTypes.end(), [&](const FileType& t) { return t.suffix == suffix; });
 }
 
-// The folder a picture was last saved in during this run; nothing is kept
-// between runs.
-QString& LastPictureFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-QString StartFolder()
-{
-    if (QFileInfo(LastPictureFolder()).isDir())
-        return LastPictureFolder();
-    return SaveFolder(QStandardPaths::PicturesLocation);
-}
-
 // How the keys move the trace, for a screen reader's user.
 QString TraceKeys(const GraphTrace& trace)
 {
@@ -303,7 +288,7 @@ const QImage& PictureView::picture() const
 
 void PictureView::savePictureAs()
 {
-    QFileDialog dialog(this, QStringLiteral("Save picture as"), StartFolder());
+    QFileDialog dialog(this, QStringLiteral("Save picture as"), StartFolder(QStandardPaths::PicturesLocation));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (const FileType& type : kFileTypes)
@@ -320,7 +305,7 @@ void PictureView::savePictureAs()
     const QString path = dialog.selectedFiles().constFirst();
     const QString error = writePicture(path, SuffixOfFilter(dialog.selectedNameFilter()));
     if (error.isEmpty()) {
-        LastPictureFolder() = QFileInfo(path).absolutePath();
+        RememberSaveFolder(QStandardPaths::PicturesLocation, path);
     } else {
         QMessageBox::warning(
             this, QApplication::applicationName(),

@@ -1,41 +1,44 @@
 #include "table/column_header.h"
 
-#include "calc/number_format.h"
-
-QString ShortDecimal(double value, int decimals)
-{
-    QString text = QString::fromStdString(FormatHalfEven(value, decimals));
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (!text.back().isDigit())
-        text.chop(1);  // the separator
-    return text;
-}
+#include "calc/decimal_separator.h"
 
 namespace {
 
-// A tail alpha = (100 - Pc) / 100 carries the rounding of Pc, about 1e-16.
-constexpr int kTailDecimals = 15;
-constexpr int kPercentDecimals = kTailDecimals - 2;
+// Every digit a typed Pc gives; beyond this many decimals a number is written
+// in E notation, so that 1e-300 names its column in a few characters.
+constexpr int kHeaderDecimals = 20;
 
-QString Tail(double value)
+QString Number(const DecimalNumber& number)
 {
-    return ShortDecimal(value, kTailDecimals);
+    return QString::fromStdString(DecimalText(number, DecimalSeparator, kHeaderDecimals));
 }
 
-QString Percent(double value)
+QString Percent(const DecimalNumber& number)
 {
-    return ShortDecimal(value, kPercentDecimals) + QLatin1Char('%');
+    return Number(number) + QLatin1Char('%');
+}
+
+// Below a Pc of 50 alpha is 1 - the lower tail; where the tail has more
+// decimals than a header shows, that difference is named as such.
+QString UpperTail(const TablePc& pc)
+{
+    if (pc.side == TailSide::Upper)
+        return Number(pc.tail);
+    if (DecimalPlaces(pc.tail) <= kHeaderDecimals)
+        return Number(Difference(DecimalConstant("1"), pc.tail));
+    return QStringLiteral("1 - ") + Number(pc.tail);
 }
 
 }  // namespace
 
-QStringList ColumnHeaderLines(double alpha)
+QStringList ColumnHeaderLines(const TablePc& pc)
 {
     const QString dash = QStringLiteral("\u2013");
-    const bool twoTailed = alpha <= 0.5;
-    return {QStringLiteral("1-tail \u03b1 ") + Tail(alpha),
-            QStringLiteral("2-tail \u03b1 ") + (twoTailed ? Tail(2 * alpha) : dash),
-            QStringLiteral("conf. ") + (twoTailed ? Percent(100 - 200 * alpha) : dash),
-            QStringLiteral("Pc ") + Percent(100 - 100 * alpha)};
+    const bool twoTailed = pc.side == TailSide::Upper;
+    const DecimalNumber twoTails = Sum(pc.tail, pc.tail);
+    return {QStringLiteral("1-tail \u03b1 ") + UpperTail(pc),
+            QStringLiteral("2-tail \u03b1 ") + (twoTailed ? Number(twoTails) : dash),
+            QStringLiteral("conf. ") +
+                (twoTailed ? Percent(Difference(DecimalConstant("100"), Shifted(twoTails, 2))) : dash),
+            QStringLiteral("Pc ") + Percent(pc.pc)};
 }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <iterator>
+#include <vector>
 
 #include "calc/critical_t.h"
 #include "calc/number_format.h"
@@ -10,8 +11,21 @@
 namespace {
 
 // The one-tailed upper probabilities of a textbook's t table.
-constexpr double kAlphas[] = {0.25, 0.20, 0.15, 0.10, 0.05, 0.025, 0.01, 0.005, 0.0025, 0.001, 0.0005};
+constexpr const char* kAlphas[] = {"0.25", "0.20",  "0.15",   "0.10",  "0.05",  "0.025",
+                                   "0.01", "0.005", "0.0025", "0.001", "0.0005"};
 static_assert(std::size(kAlphas) == CriticalValuesModel::kUserColumn);
+
+// Each fixed column as the Pc 100 (1 - alpha), exactly.
+const std::vector<TablePc>& FixedColumns()
+{
+    static const std::vector<TablePc> columns = [] {
+        std::vector<TablePc> pcs;
+        for (const char* alpha : kAlphas)
+            pcs.push_back(TablePcOf(Difference(DecimalConstant("100"), Shifted(DecimalConstant(alpha), 2))));
+        return pcs;
+    }();
+    return columns;
+}
 
 std::optional<int> DFOfRow(int row)
 {
@@ -32,22 +46,22 @@ int CriticalValuesModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : kUserColumn + 1;
 }
 
-std::optional<double> CriticalValuesModel::alphaOf(int column) const
+const TablePc* CriticalValuesModel::pcOf(int column) const
 {
     if (column < kUserColumn)
-        return kAlphas[column];
-    if (!userPc_)
-        return std::nullopt;
-    // 100 - Pc is exact for a Pc above 50, so a small tail keeps its digits.
-    return (100 - *userPc_) / 100;
+        return &FixedColumns()[static_cast<std::size_t>(column)];
+    return userPc_ ? &*userPc_ : nullptr;
 }
 
 QString CriticalValuesModel::cellText(int row, int column) const
 {
-    const std::optional<double> alpha = alphaOf(column);
-    if (!alpha)
+    const TablePc* pc = pcOf(column);
+    if (!pc)
         return {};
-    return QString::fromStdString(FormatHalfEven(CriticalT(DFOfRow(row), *alpha), decimals_));
+    const CriticalTResult t = CriticalT(DFOfRow(row), pc->tailValue, pc->side);
+    if (t.status != CriticalTStatus::Value)
+        return kNoValue;
+    return QString::fromStdString(FormatCriticalValue(t.t, decimals_));
 }
 
 QString CriticalValuesModel::RowTitle(int row)
@@ -60,13 +74,13 @@ QString CriticalValuesModel::RowTitle(int row)
 // for the fixed column of the same alpha.
 QStringList CriticalValuesModel::columnHeaderLines(int column) const
 {
-    const std::optional<double> alpha = alphaOf(column);
+    const TablePc* pc = pcOf(column);
     if (column < kUserColumn)
-        return ColumnHeaderLines(*alpha);
+        return ColumnHeaderLines(*pc);
     const QString title = QStringLiteral("Pc (%) field");
-    if (!alpha)
+    if (!pc)
         return {title, QStringLiteral("no Pc")};
-    return QStringList{title} + ColumnHeaderLines(*alpha);
+    return QStringList{title} + ColumnHeaderLines(*pc);
 }
 
 // The column in a few words: whose it is, its one-tailed alpha and its Pc.
@@ -76,7 +90,7 @@ QString CriticalValuesModel::columnName(int column) const
     QStringList name;
     if (column == kUserColumn)
         name.append(lines.constFirst());
-    if (alphaOf(column))
+    if (pcOf(column))
         name += {lines.at(lines.size() - 4), lines.constLast()};
     else
         name.append(lines.constLast());
@@ -90,7 +104,12 @@ QString CriticalValuesModel::accessibleText(int row, int column) const
     QString text =
         QStringLiteral("DF ") + RowTitle(row) + QStringLiteral(", ") + columnName(column) + QStringLiteral(": ");
     const QString value = cellText(row, column);
-    text += value.isEmpty() ? QStringLiteral("empty") : value;
+    if (value.isEmpty())
+        text += QStringLiteral("empty");
+    else if (value == kNoValue)
+        text += QStringLiteral("none, the t is too large for the calculator");
+    else
+        text += value;
     if (currentRow() == row)
         text += QStringLiteral(", current");
     return text;
@@ -150,7 +169,7 @@ void CriticalValuesModel::setDecimals(int decimals)
     emit dataChanged(index(0, 0), index(kNormalRow, kUserColumn), {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
-void CriticalValuesModel::setUserPc(std::optional<double> pc)
+void CriticalValuesModel::setUserPc(const std::optional<TablePc>& pc)
 {
     if (pc == userPc_)
         return;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calc/degrees_of_freedom.h"
+#include "calc/table_pc.h"
 
 // The table of critical values of Student's t: a row for each DF from 1 to
 // 2000, then the normal distribution's row (infinite DF); a column for each of
@@ -29,8 +30,8 @@ public:
     void setDecimals(int decimals);
     int decimals() const { return decimals_; }
 
-    // The user's column, for a Pc strictly between 0 and 100; empty without one.
-    void setUserPc(std::optional<double> pc);
+    // The user's column, for a Pc read (TablePcStatus::Read); empty without one.
+    void setUserPc(const std::optional<TablePc>& pc);
 
     // The marked row: that of a DF from 1 to 2000; none for any other or none.
     void setCurrentDF(std::optional<int> DF);
@@ -38,19 +39,22 @@ public:
 
     static int RowOfDF(int DF) { return DF - 1; }
 
+    static inline const QString kNoValue = QStringLiteral("\u2013");
+
     // What a cell, a row and a column show, also for copies and files: the
-    // rounded t (empty in the user's column without a Pc), the row's DF ("∞"
-    // for the normal row), the column's header lines.
+    // rounded t (empty in the user's column without a Pc, kNoValue for a t
+    // beyond a double's range), the row's DF ("∞" for the normal row), the
+    // column's header lines.
     QString cellText(int row, int column) const;
     static QString RowTitle(int row);
     QStringList columnHeaderLines(int column) const;
 
 private:
-    std::optional<double> alphaOf(int column) const;
+    const TablePc* pcOf(int column) const;
     QString columnName(int column) const;
     QString accessibleText(int row, int column) const;
 
     int decimals_ = 3;
-    std::optional<double> userPc_;
+    std::optional<TablePc> userPc_;
     std::optional<int> currentDF_;
 };

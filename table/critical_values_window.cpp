@@ -13,14 +13,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-#include <cmath>
 #include <set>
 
-#include "calc/conversion_errors.h"
-#include "calc/number_parsing.h"
+#include "calc/table_pc.h"
 #include "desktop/save_folder.h"
 #include "desktop/whole_file.h"
 #include "table/critical_values_model.h"
@@ -31,22 +30,32 @@ namespace {
 
 // A Pc the table can take, or the short message for a text it cannot.
 struct PcReading {
-    std::optional<double> pc;
+    std::optional<TablePc> pc;
     QString message;
 };
+
+QString Refusal(const TablePc& pc)
+{
+    switch (pc.status) {
+    case TablePcStatus::Read:
+        return {};
+    case TablePcStatus::NotANumber:
+        return QStringLiteral("Not a number");
+    case TablePcStatus::OutOfRange:
+        return QStringLiteral("Pc must be > 0 and < 100");
+    case TablePcStatus::TailBeyondDouble:
+        return pc.side == TailSide::Lower ? QStringLiteral("Pc too close to 0") : QStringLiteral("Pc too close to 100");
+    }
+    return {};
+}
 
 PcReading ReadPc(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return {};
-    double pc = 0;
-    try {
-        pc = StringToFloat(text.toStdString());
-    } catch (const ConversionError&) {
-        return {std::nullopt, QStringLiteral("Not a number")};
-    }
-    if (!(pc > 0 && pc < 100))
-        return {std::nullopt, QStringLiteral("Pc must be > 0 and < 100")};
+    const TablePc pc = ReadTablePc(text.toStdString());
+    if (pc.status != TablePcStatus::Read)
+        return {std::nullopt, Refusal(pc)};
     return {pc, {}};
 }
 
@@ -219,7 +228,9 @@ void CriticalValuesWindow::showEvent(QShowEvent* event)
         sized_ = true;
     }
     QWidget::showEvent(event);
-    showCurrentRow();
+    // A restore from minimised comes as a spontaneous show: the user's cell stays.
+    if (!event->spontaneous())
+        showCurrentRow();
 }
 
 void CriticalValuesWindow::copySelection() const
@@ -236,12 +247,12 @@ void CriticalValuesWindow::copySelection() const
     const QItemSelectionModel* selection = view_->selectionModel();
     QApplication::clipboard()->setText(DelimitedText(
         *model_, QList<int>(rows.begin(), rows.end()), QList<int>(columns.begin(), columns.end()), QLatin1Char('\t'),
-        [&](int row, int column) { return selection->isSelected(model_->index(row, column)); }));
+        Spelling::AsShown, [&](int row, int column) { return selection->isSelected(model_->index(row, column)); }));
 }
 
 void CriticalValuesWindow::saveTableAs()
 {
-    QFileDialog dialog(this, QStringLiteral("Save table as"), SaveFolder(QStandardPaths::DocumentsLocation));
+    QFileDialog dialog(this, QStringLiteral("Save table as"), StartFolder(QStandardPaths::DocumentsLocation));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("CSV table (*.csv)"));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
@@ -250,7 +261,9 @@ void CriticalValuesWindow::saveTableAs()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     const QString error = writeTable(path);
-    if (!error.isEmpty()) {
+    if (error.isEmpty()) {
+        RememberSaveFolder(QStandardPaths::DocumentsLocation, path);
+    } else {
         QMessageBox::warning(
             this, QApplication::applicationName(),
             QStringLiteral("The table could not be saved as %1:\n%2").arg(QDir::toNativeSeparators(path), error));

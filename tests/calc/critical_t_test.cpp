@@ -162,7 +162,9 @@ TEST(CriticalT, RoundsAsTheExactQuantileAtThreeAndSixDecimals)
 {
     for (const OracleRow& row : kOracle) {
         SCOPED_TRACE(RowName(row));
-        const double t = CriticalT(row.DF, row.alpha);
+        const CriticalTResult result = CriticalT(row.DF, row.alpha, TailSide::Upper);
+        ASSERT_EQ(result.status, CriticalTStatus::Value);
+        const long double t = result.t;
         EXPECT_EQ(FormatHalfEven(t, 3), row.threeDecimals);
         EXPECT_EQ(FormatHalfEven(t, 6), row.sixDecimals);
         const long double exact = std::strtold(row.exact, nullptr);
@@ -170,14 +172,16 @@ TEST(CriticalT, RoundsAsTheExactQuantileAtThreeAndSixDecimals)
     }
 }
 
-TEST(CriticalT, AboveAHalfTheTailGivesNegativeT)
+TEST(CriticalT, TheLowerTailGivesNegativeT)
 {
-    // The t of P(X > t) = 1 - alpha is the negative of that of alpha.
+    // The t of P(X < t) = alpha is the negative of that of P(X > t) = alpha.
     for (const OracleRow& row : kOracle) {
         SCOPED_TRACE(RowName(row));
-        EXPECT_EQ(FormatHalfEven(CriticalT(row.DF, 1 - row.alpha), 6), std::string("-") + row.sixDecimals);
+        EXPECT_EQ(FormatHalfEven(CriticalT(row.DF, row.alpha, TailSide::Lower).t, 6),
+                  std::string("-") + row.sixDecimals);
     }
-    EXPECT_EQ(CriticalT(10, 0.5), 0);
+    EXPECT_EQ(CriticalT(10, 0.5, TailSide::Upper).t, 0);
+    EXPECT_EQ(FormatHalfEven(CriticalT(10, 0.5, TailSide::Lower).t, 3), "0.000") << "no minus on zero";
 }
 
 // The table agrees with the panels and the trace: at a cell's unrounded t,
@@ -189,7 +193,7 @@ TEST(CriticalTAgainstSeries, EveryRowGivesBackThePcOfItsColumn)
     const double alphas[] = {0.25, 0.20, 0.15, 0.10, 0.05, 0.025, 0.01, 0.005, 0.0025, 0.001, 0.0005};
     for (int DF = kMinDF; DF <= kMaxDF; ++DF) {
         for (const double alpha : alphas) {
-            const double pc = CumulativePercent(DF, CriticalT(DF, alpha));
+            const double pc = CumulativePercent(DF, static_cast<double>(CriticalT(DF, alpha, TailSide::Upper).t));
             ASSERT_NEAR(pc, 100 * (1 - alpha), 1e-9) << "DF " << DF << ", alpha " << alpha;
         }
     }

@@ -21,7 +21,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "box_watcher.h"
+#include "desktop/save_folder.h"
 #include "file_checks.h"
 
 namespace {
@@ -85,6 +88,7 @@ struct PcText {
 // column only, with a short message beside the field.
 TEST_F(CriticalValuesWindowTest, PcFieldFillsTheLastColumnOrSaysWhyNot)
 {
+    const std::string nearHundred = "99." + std::string(330, '9');
     const PcText rows[] = {
         {"97.5", "", "2.131", "a Pc"},
         {"2.5", "", "-2.131", "below 50, a negative t"},
@@ -92,7 +96,12 @@ TEST_F(CriticalValuesWindowTest, PcFieldFillsTheLastColumnOrSaysWhyNot)
         {"abc", "Not a number", "", "no number"},
         {"100", "Pc must be > 0 and < 100", "", "a certainty"},
         {"0", "Pc must be > 0 and < 100", "", "an impossibility"},
-        {"1e999", "Not a number", "", "beyond a double"},
+        {"1e999", "Pc must be > 0 and < 100", "", "beyond a double, but a number"},
+        // Cells from mpmath, as in tests/table/user_column_oracle.py.
+        {"1e-15", "", "-45.038", "a tail that 100 - Pc would round away"},
+        {"99.99999999999999", "", "38.581", "a tail that a double near 100 would round"},
+        {"4.9e-324", "Pc too close to 0", "", "a tail that underflows a double"},
+        {nearHundred.c_str(), "Pc too close to 100", "", "the same at the other end"},
         {"", "", "", "nothing typed: nothing to say"},
     };
     const QString fixedCell = window.model()->cellText(kDF15, 5);
@@ -135,6 +144,26 @@ TEST_F(CriticalValuesWindowTest, DFFieldsRowIsScrolledIntoViewAndFollowsIt)
     window.setCurrentDF(std::nullopt);
     EXPECT_EQ(window.model()->currentRow(), std::nullopt);
     EXPECT_TRUE(rowShows(1989)) << "no valid DF: the table stays where it was";
+}
+
+// Only an opening or a change of the DF field moves the current cell; a
+// restore from minimised keeps the user's.
+TEST_F(CriticalValuesWindowTest, RestoreFromMinimisedKeepsTheCurrentCell)
+{
+    window.setCurrentDF(10);
+    show();
+    const QModelIndex users = window.model()->index(499, 4);
+    window.view()->setCurrentIndex(users);
+    window.setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(window.isMinimized());
+    window.setWindowState(Qt::WindowNoState);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << "the window was never shown again";
+    EXPECT_EQ(window.view()->currentIndex(), users);
+    EXPECT_TRUE(rowShows(499));
+
+    window.close();
+    show();
+    EXPECT_EQ(currentRow(), 9) << "opened again: at the DF field's row";
 }
 
 TEST_F(CriticalValuesWindowTest, KeysMoveThroughTheTableAndTypingGoesToADF)
@@ -215,6 +244,32 @@ TEST_F(CriticalValuesWindowTest, SaveWritesTheWholeTableAsCsv)
     EXPECT_EQ(csv.substr(0, 5), "DF;\"1");
     EXPECT_NE(csv.find("\n15;0,691;0,866;"), std::string::npos);
     EXPECT_EQ(NamesIn(QDir(home.path())), "table.csv") << "the suffix added, no temporary file left";
+}
+
+// Within a run the dialog reopens where the table was last saved, apart
+// from the pictures' folder.
+TEST_F(CriticalValuesWindowTest, SaveDialogReopensInTheLastFolder)
+{
+    ASSERT_TRUE(QDir(home.path()).mkpath("reports"));
+    BoxWatcher watch;
+    QStringList folders;
+    QString target = home.filePath("reports/table");
+    watch.answer<QFileDialog>([&](QFileDialog* dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog)) << "the save dialog never became active";
+        folders.append(dialog->directory().absolutePath());
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(target);
+        dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->click();
+    });
+    window.saveTableAs();
+    target = home.filePath("second");
+    window.saveTableAs();
+    target = home.filePath("third");
+    window.saveTableAs();
+    EXPECT_EQ(folders, (QStringList{home.path(), home.filePath("reports"), home.path()}))
+        << "first the home folder, which has no Documents; then where the table went last";
+    EXPECT_EQ(StartFolder(QStandardPaths::PicturesLocation), SaveFolder(QStandardPaths::PicturesLocation))
+        << "the pictures keep their own";
+    EXPECT_EQ(watch.texts(), QStringList{});
 }
 
 // Written whole or not at all: on a full disk the older file stays byte for
