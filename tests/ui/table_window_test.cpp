@@ -8,6 +8,7 @@
 #include "calculator_fixture.h"
 #include "graphs/graph_window.h"
 #include "table/critical_values_model.h"
+#include "table/critical_values_view.h"
 #include "table/critical_values_window.h"
 #include "ui/startup.h"
 
@@ -81,6 +82,36 @@ TEST_F(TableWindow, StartsFromThePanelsPcUntilItsOwnIsTyped)
     click(form().Button8);
     EXPECT_EQ(table->pcField()->text(), "90") << "what the user typed stays";
     EXPECT_TRUE(boxes->boxes().empty());
+}
+
+// Whatever Pc the panel holds, Ctrl+T opens the table with it, and no cell
+// fails, nor does a change of the DF field; a Pc the table cannot take
+// leaves its column as it was. The cell at DF 1 from mpmath: -cot(pi 1e-22).
+TEST_F(TableWindow, OpensWithAnyPcOfThePanelAndNoCellFails)
+{
+    const struct {
+        const char* panel;
+        const char* field;  // the table's Pc field afterwards
+    } rows[] = {{"1e-20", "1e-20"}, {"4.9e-324", "1e-20"}, {"99.99999999999999", "99.99999999999999"},
+                {"1e-310", "1e-310"}};
+    for (const auto& [panel, field] : rows) {
+        SCOPED_TRACE(panel);
+        form().Edit5->setText(panel);  // not left, so the panel says nothing of it
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1)) << "the main window did not become active";
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+        CriticalValuesWindow* table = form().tableWindow();
+        ExpectInFront(table, "Ctrl+T");
+        EXPECT_EQ(table->pcField()->text(), field);
+        for (const char* DF : {"1", "2000"}) {
+            typeInto(form().Edit1, DF);
+            table->view()->viewport()->repaint();
+        }
+    }
+    CriticalValuesWindow* table = form().tableWindow();
+    table->pcField()->setText("1e-20");
+    EXPECT_EQ(table->model()->cellText(0, CriticalValuesModel::kUserColumn), "-3.183E+21");
+    EXPECT_TRUE(boxes->boxes().empty()) << "nothing failed";
 }
 
 TEST_F(TableWindow, MarksTheDFFieldsRowAsTheFieldChanges)
