@@ -18,6 +18,18 @@ void CriticalValueCell(benchmark::State& state)
 }
 BENCHMARK(CriticalValueCell)->ArgName("DF")->Arg(10)->Arg(300)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+// A cell of the user's column at DF 10: for a tail that a double holds
+// (Pc 97.5, the quantile in double) and for one below a double's normal range
+// (Pc 1e-310, in long double), each read, computed and formatted as shown.
+void UserColumnCell(benchmark::State& state)
+{
+    const TablePc pc = ReadTablePc(state.range(0) == 0 ? "97.5" : "1e-310");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatCriticalValue(CriticalT(10, pc.tailValue, pc.side).t, 3));
+    }
+}
+BENCHMARK(UserColumnCell)->ArgName("subnormal_tail")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The whole table as it is saved: 2001 rows by 12 columns, computed,
 // formatted and written as CSV text.
 void WholeTableAsCsv(benchmark::State& state)

@@ -24,14 +24,20 @@ template <class Real> Real UpperQuantile(std::optional<int> DF, Real tail)
     return quantile(complement(boost::math::students_t_distribution<Real, Policy>(*DF), tail));
 }
 
+// The smallest tail computed in double.
+constexpr long double kDoubleTails = 1e-4L;
+
 }  // namespace
 
 CriticalTResult CriticalT(std::optional<int> DF, long double tail, TailSide side)
 {
-    // Below the normal range a double holds only a few digits of the tail
-    // (a subnormal), so there the quantile is taken in long double.
-    const long double t =
-        tail >= DBL_MIN ? UpperQuantile<double>(DF, static_cast<double>(tail)) : UpperQuantile<long double>(DF, tail);
+    // From a tail of 1e-4 up t stays below 3200, and a double's few units in
+    // the last place lie far below the decimals shown. Further out Boost's
+    // double evaluation loses digits (at DF 3 near 1e-230 all of them), and a
+    // double holds only a few digits of a subnormal tail: long double keeps
+    // the quantile exact to about 19 digits there.
+    const long double t = tail >= kDoubleTails ? UpperQuantile<double>(DF, static_cast<double>(tail))
+                                               : UpperQuantile<long double>(DF, tail);
     if (!(std::fabs(t) <= DBL_MAX))
         return {CriticalTStatus::BeyondDouble};
     return {CriticalTStatus::Value, side == TailSide::Upper ? t : -t};
