@@ -92,8 +92,8 @@ TEST_F(TableWindow, OpensWithAnyPcOfThePanelAndNoCellFails)
     const struct {
         const char* panel;
         const char* field;  // the table's Pc field afterwards
-    } rows[] = {{"1e-20", "1e-20"}, {"4.9e-324", "1e-20"}, {"99.99999999999999", "99.99999999999999"},
-                {"1e-310", "1e-310"}};
+    } rows[] = {
+        {"1e-20", "1e-20"}, {"4.9e-324", "1e-20"}, {"99.99999999999999", "99.99999999999999"}, {"1e-310", "1e-310"}};
     for (const auto& [panel, field] : rows) {
         SCOPED_TRACE(panel);
         form().Edit5->setText(panel);  // not left, so the panel says nothing of it
