@@ -39,6 +39,7 @@ public:
 
     static int RowOfDF(int DF) { return DF - 1; }
 
+    // A cell whose t lies beyond a double's range.
     static inline const QString kNoValue = QStringLiteral("\u2013");
 
     // What a cell, a row and a column show, also for copies and files: the

@@ -178,8 +178,9 @@ void CriticalValuesWindow::showCurrentRow()
 }
 
 // Each column as wide as its header and its widest cell, which is DF 1's (the
-// largest t); measuring every row would compute the whole table. Each row a
-// line of text high, in whatever font the desktop has.
+// largest t) or, where that one is in E notation, DF 2's; measuring every row
+// would compute the whole table. Each row a line of text high, in whatever
+// font the desktop has.
 void CriticalValuesWindow::fitColumns()
 {
     QHeaderView* const rowTitles = view_->verticalHeader();
@@ -190,7 +191,8 @@ void CriticalValuesWindow::fitColumns()
     rowTitles->setMinimumWidth(rowTitles->sizeHint().width() +
                                rowTitles->fontMetrics().horizontalAdvance(QStringLiteral("\u25ba ")));
     for (int column = 0; column < model_->columnCount(); ++column) {
-        const int cell = view_->sizeHintForIndex(model_->index(0, column)).width();
+        const int cell = std::max(view_->sizeHintForIndex(model_->index(0, column)).width(),
+                                  view_->sizeHintForIndex(model_->index(1, column)).width());
         view_->setColumnWidth(column, std::max(view_->horizontalHeader()->sectionSizeHint(column), cell));
     }
 }
