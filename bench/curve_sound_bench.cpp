@@ -1,13 +1,19 @@
-// What a sound key costs the window before the player takes over: the sweep
-// (H) and a trace step's tone (A) made from the picture's trace, beside a
+// What a sound key costs: the sweep (H) and a trace step's tone (A) made
+// from the picture's trace, which the player's thread does; and what the
+// window's thread does for the key, reading the curve's points and handing
+// them to the player. Each before the application exists and after, beside a
 // move of the trace itself (trace_move_bench.cpp) in the same run.
 
+#include "bench/without_application.h"
 #include "calc/distribution_tables.h"
 #include "graphs/drawing/cumulative_graph.h"
 #include "graphs/drawing/density_graph.h"
 #include "graphs/sound/curve_sound.h"
+#include "graphs/sound/sound_player.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -23,26 +29,71 @@ CanvasPicture Density()
                             MakeProbs(10));
 }
 
-template <CanvasPicture (*Draw)()> void Sweep(benchmark::State& bench)
+// The trace's steps, one a call, over the x axis and round again.
+int NextStep(int hundredths)
 {
-    const GraphTrace trace = Draw().trace;
-    for (auto _ : bench)
-        benchmark::DoNotOptimize(CurveSound(trace, kSweep));
+    return hundredths == kTraceRightEnd ? kTraceLeftEnd : hundredths + 1;
 }
 
-template <CanvasPicture (*Draw)()> void Tone(benchmark::State& bench)
+template <CanvasPicture (*Draw)(), bool Before> void Sweep(benchmark::State& bench)
 {
+    if (Before && !StillWithoutApplication(bench))
+        return;
+    const CurvePoints points = CurvePointsOf(Draw().trace, kSweep);
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(CurveSound(points));
+}
+
+template <CanvasPicture (*Draw)(), bool Before> void Tone(benchmark::State& bench)
+{
+    if (Before && !StillWithoutApplication(bench))
+        return;
     const GraphTrace trace = Draw().trace;
     int hundredths = 0;
     for (auto _ : bench) {
-        hundredths = hundredths == kTraceRightEnd ? kTraceLeftEnd : hundredths + 1;
-        benchmark::DoNotOptimize(CurveSound(trace, TraceTone(hundredths)));
+        hundredths = NextStep(hundredths);
+        benchmark::DoNotOptimize(CurveSound(CurvePointsOf(trace, TraceTone(hundredths))));
     }
 }
 
-}  // namespace
+// H and A as the window does them: the player's thread makes the sound
+// meanwhile, and reaches no server (none is asked for: nothing is heard).
+// The CPU time is the window's thread's alone.
+template <CanvasPicture (*Draw)(), bool Before, bool Sweep> void Key(benchmark::State& bench)
+{
+    if (Before && !StillWithoutApplication(bench))
+        return;
+    qputenv("PULSE_SERVER", "unix:/nonexistent/graphs_bench");
+    SoundPlayer player;
+    const GraphTrace trace = Draw().trace;
+    int hundredths = 0;
+    for (auto _ : bench) {
+        hundredths = NextStep(hundredths);
+        player.play(CurvePointsOf(trace, Sweep ? kSweep : TraceTone(hundredths)), nullptr);
+    }
+}
 
-BENCHMARK(Sweep<Cumulative>)->Name("CurveSound/sweep/cumulative")->Unit(benchmark::kMillisecond);
-BENCHMARK(Sweep<Density>)->Name("CurveSound/sweep/density")->Unit(benchmark::kMillisecond);
-BENCHMARK(Tone<Cumulative>)->Name("CurveSound/tone/cumulative")->Unit(benchmark::kMicrosecond);
-BENCHMARK(Tone<Density>)->Name("CurveSound/tone/density")->Unit(benchmark::kMicrosecond);
+// Each after the application, as in the window, and before it.
+template <void (*After)(benchmark::State&), void (*Before)(benchmark::State&)>
+void Register(const std::string& name, benchmark::TimeUnit unit)
+{
+    benchmark::RegisterBenchmark(name.c_str(), After)->Unit(unit);
+    benchmark::RegisterBenchmark((name + kWithoutApplication).c_str(), Before)->Unit(unit);
+}
+
+const bool kRegistered = [] {
+    Register<Sweep<Cumulative, false>, Sweep<Cumulative, true>>("CurveSound/sweep/cumulative", benchmark::kMillisecond);
+    Register<Sweep<Density, false>, Sweep<Density, true>>("CurveSound/sweep/density", benchmark::kMillisecond);
+    Register<Tone<Cumulative, false>, Tone<Cumulative, true>>("CurveSound/tone/cumulative", benchmark::kMicrosecond);
+    Register<Tone<Density, false>, Tone<Density, true>>("CurveSound/tone/density", benchmark::kMicrosecond);
+    Register<Key<Cumulative, false, true>, Key<Cumulative, true, true>>("SoundKey/H/cumulative",
+                                                                        benchmark::kMicrosecond);
+    Register<Key<Density, false, true>, Key<Density, true, true>>("SoundKey/H/density", benchmark::kMicrosecond);
+    Register<Key<Cumulative, false, false>, Key<Cumulative, true, false>>("SoundKey/trace step/cumulative",
+                                                                          benchmark::kMicrosecond);
+    Register<Key<Density, false, false>, Key<Density, true, false>>("SoundKey/trace step/density",
+                                                                    benchmark::kMicrosecond);
+    return true;
+}();
+
+}  // namespace
