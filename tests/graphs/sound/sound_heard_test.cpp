@@ -11,6 +11,7 @@
 #include "graphs/sound/sound_player.h"
 #include "tests/dialogs/box_watcher.h"
 #include "tests/graphs/drawing/start_up_pictures.h"
+#include "tests/graphs/sound/largest_allocation.h"
 #include "tests/graphs/sound/sink_recorder.h"
 #include "tests/graphs/sound/sound_probe.h"
 #include "tests/graphs/sound/sound_server.h"
@@ -79,12 +80,21 @@ double SweepSecondsAt(double t)
     return (t + 4) / 8 * kSweep.seconds;
 }
 
+// The window's thread only reads the curve's points and hands them over: the
+// player's thread makes the sweep.
 TEST_F(HeardWindow, HPlaysTheSweep)
 {
     startServerAndRecorder();
     const auto pressedAt = static_cast<int>(recorder->samples().size() / 2);
-    QTest::keyClick(form.Image1, Qt::Key_H);
+    std::size_t largest = 0;
+    {
+        const LargestAllocation watch;
+        QTest::keyClick(form.Image1, Qt::Key_H);
+        largest = watch.bytes();
+    }
     const std::vector<float> samples = recordUntilQuiet(pressedAt, 0.5);
+    // The sweep's samples take 1152000 bytes; the points 801 doubles.
+    EXPECT_LT(largest, 100000U) << "the window's thread made the sweep";
     const Heard heard = HeardFrames(samples, pressedAt);
     ASSERT_GE(heard.first, 0);
 
