@@ -13,7 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -42,6 +44,25 @@ template <CanvasPicture (*Draw)(), bool Before> void Sweep(benchmark::State& ben
     const CurvePoints points = CurvePointsOf(Draw().trace, kSweep);
     for (auto _ : bench)
         benchmark::DoNotOptimize(CurveSound(points));
+}
+
+// As the player's thread makes it: on a thread that the window's thread
+// started, which begins with its starter's register state. The time is the
+// new thread's alone.
+template <CanvasPicture (*Draw)(), bool Before> void SweepOnANewThread(benchmark::State& bench)
+{
+    if (Before && !StillWithoutApplication(bench))
+        return;
+    const CurvePoints points = CurvePointsOf(Draw().trace, kSweep);
+    for (auto _ : bench) {
+        double seconds = 0;
+        std::thread([&] {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(CurveSound(points));
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }).join();
+        bench.SetIterationTime(seconds);
+    }
 }
 
 template <CanvasPicture (*Draw)(), bool Before> void Tone(benchmark::State& bench)
@@ -75,15 +96,21 @@ template <CanvasPicture (*Draw)(), bool Before, bool Sweep> void Key(benchmark::
 
 // Each after the application, as in the window, and before it.
 template <void (*After)(benchmark::State&), void (*Before)(benchmark::State&)>
-void Register(const std::string& name, benchmark::TimeUnit unit)
+void Register(const std::string& name, benchmark::TimeUnit unit, bool manualTime = false)
 {
-    benchmark::RegisterBenchmark(name.c_str(), After)->Unit(unit);
-    benchmark::RegisterBenchmark((name + kWithoutApplication).c_str(), Before)->Unit(unit);
+    for (auto* registered : {benchmark::RegisterBenchmark(name.c_str(), After),
+                             benchmark::RegisterBenchmark((name + kWithoutApplication).c_str(), Before)}) {
+        registered->Unit(unit);
+        if (manualTime)
+            registered->UseManualTime();
+    }
 }
 
 const bool kRegistered = [] {
     Register<Sweep<Cumulative, false>, Sweep<Cumulative, true>>("CurveSound/sweep/cumulative", benchmark::kMillisecond);
     Register<Sweep<Density, false>, Sweep<Density, true>>("CurveSound/sweep/density", benchmark::kMillisecond);
+    Register<SweepOnANewThread<Cumulative, false>, SweepOnANewThread<Cumulative, true>>(
+        "CurveSound/sweep/cumulative/new thread", benchmark::kMillisecond, true);
     Register<Tone<Cumulative, false>, Tone<Cumulative, true>>("CurveSound/tone/cumulative", benchmark::kMicrosecond);
     Register<Tone<Density, false>, Tone<Density, true>>("CurveSound/tone/density", benchmark::kMicrosecond);
     Register<Key<Cumulative, false, true>, Key<Cumulative, true, true>>("SoundKey/H/cumulative",

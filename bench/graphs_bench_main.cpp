@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     // ran before skip themselves when chosen by name.
     const std::string chosen = benchmark::GetBenchmarkFilter();
     const bool all = chosen.empty() || chosen == "." || chosen == "all";
-    const std::string before = std::string(kWithoutApplication) + "$";
+    const std::string before = kWithoutApplication;
     // One reporter for both runs: Google Benchmark 1.7's own serves one run only.
     benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter, all ? before : "(" + chosen + ").*" + before);
