@@ -50,10 +50,10 @@ std::int64_t BytesOf(double seconds)
 // eventfd that the loop watches, and so never waits on the server.
 //
 // Each sound is made here and written whole at once, so that a busy machine
-// that starves this thread for a moment leaves no gap. A new sound is written over the
-// old in the server's buffer from a point just after where the server reads
-// now (from a fresh timing update), starting with the old sound's next
-// samples faded out, and silence over what is left of the old.
+// that starves this thread for a moment leaves no gap. A new sound is
+// written over the old in the server's buffer from a point just after where
+// the server reads now (from a fresh timing update), starting with the old
+// sound's next samples faded out, and silence over what is left of the old.
 //
 // Once the server has read the last audible sample and the sink has had the
 // time to play it, the stream is corked (paused), so that the server may
