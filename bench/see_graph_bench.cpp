@@ -8,7 +8,6 @@
 #include "graphs/drawing/density_graph.h"
 #include "testsupport/literal_reference.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -83,17 +82,3 @@ BENCHMARK(RenderResizing<DrawCumulative>)->Name("RenderGraph/DF:300/resizing")->
 BENCHMARK(RenderResizing<DrawDensity>)->Name("RenderIntervalGraph/DF:300/resizing")->Apply(Ratios);
 
 }  // namespace
-
-// Text needs a GUI application (its font database); no display is used.
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -202,7 +202,7 @@ void PictureView::playSound(const SoundSpan& span)
 {
     sweepEnds_ = QDeadlineTimer();
     if (player_ && hasTrace())
-        player_->play(CurveSound(picture_.trace, span), this);
+        player_->play(CurvePointsOf(picture_.trace, span), this);
 }
 
 void PictureView::stopSound()

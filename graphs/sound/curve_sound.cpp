@@ -35,9 +35,9 @@ double Position(double hundredths)
     return (hundredths - kTraceLeftEnd) / (kTraceRightEnd - kTraceLeftEnd);
 }
 
-bool InInterval(const GraphTrace& trace, double hundredths)
+bool InInterval(const std::vector<int>& marks, double hundredths)
 {
-    return trace.marks.size() == 2 && trace.marks[0] <= hundredths && hundredths <= trace.marks[1];
+    return marks.size() == 2 && marks[0] <= hundredths && hundredths <= marks[1];
 }
 
 // The voice's wave at a phase, with the harmonics' share `fullness` (0..1).
@@ -78,8 +78,18 @@ void AddClick(std::vector<float>& samples, int frame, double position)
 
 }  // namespace
 
-std::vector<float> CurveSound(const GraphTrace& trace, const SoundSpan& span)
+CurvePoints CurvePointsOf(const GraphTrace& trace, const SoundSpan& span)
 {
+    CurvePoints points{.span = span, .heights = {}, .marks = trace.marks};
+    const int step = span.to >= span.from ? 1 : -1;
+    for (int hundredths = span.from; hundredths != span.to + step; hundredths += step)
+        points.heights.push_back(HeightAt(trace, hundredths));
+    return points;
+}
+
+std::vector<float> CurveSound(const CurvePoints& points)
+{
+    const SoundSpan& span = points.span;
     const int frames = static_cast<int>(std::lround(span.seconds * kSoundRate));
     std::vector<float> samples(2 * static_cast<std::size_t>(frames));
     const int step = span.to >= span.from ? 1 : -1;
@@ -95,12 +105,12 @@ std::vector<float> CurveSound(const GraphTrace& trace, const SoundSpan& span)
     for (int k = 0; k <= steps; ++k) {
         const int hundredths = span.from + step * k;
         const double angle = Position(hundredths) * std::numbers::pi / 2;
-        voices.push_back({Pitch(HeightAt(trace, hundredths)), std::cos(angle), std::sin(angle)});
+        voices.push_back({Pitch(points.heights[k]), std::cos(angle), std::sin(angle)});
     }
 
     // Changes of timbre glide over the fade's time, so that they do not click.
     const double fullnessStep = 1 / (kFadeSeconds * kSoundRate);
-    double fullness = InInterval(trace, span.from) ? 1 : 0;
+    double fullness = InInterval(points.marks, span.from) ? 1 : 0;
     double phase = 0;
     for (int frame = 0; frame < frames; ++frame) {
         const double travelled = static_cast<double>(frame) / frames * steps;
@@ -110,7 +120,7 @@ std::vector<float> CurveSound(const GraphTrace& trace, const SoundSpan& span)
         const Voice& to = voices[std::min(before + 1, steps)];
         const auto glide = [share](double a, double b) { return a + share * (b - a); };
 
-        const double target = InInterval(trace, span.from + step * travelled) ? 1 : 0;
+        const double target = InInterval(points.marks, span.from + step * travelled) ? 1 : 0;
         fullness = std::clamp(target, fullness - fullnessStep, fullness + fullnessStep);
         const double voice = kSoundLevel * Envelope(frame, frames) * Wave(phase, fullness);
         phase += 2 * std::numbers::pi * glide(from.pitch, to.pitch) / kSoundRate;
@@ -121,8 +131,8 @@ std::vector<float> CurveSound(const GraphTrace& trace, const SoundSpan& span)
         samples[2 * frame + 1] = static_cast<float>(voice * glide(from.right, to.right));
     }
     // A tone that stands still passes no marker; a click there would also break its fade in.
-    if (trace.marks.size() == 1 && steps > 0) {
-        const int mark = trace.marks.front();
+    if (points.marks.size() == 1 && steps > 0) {
+        const int mark = points.marks.front();
         const int passed = (mark - span.from) * step;
         if (0 <= passed && passed <= steps)
             AddClick(samples, passed * frames / steps, Position(mark));

@@ -33,5 +33,15 @@ constexpr SoundSpan TraceTone(int hundredths)
     return {hundredths, hundredths, 0.08};
 }
 
+// What the sound of a span needs of a picture's trace. It is read where the
+// picture lives, and the sound made from it on the sound's own thread: the
+// window's thread only reads the points.
+struct CurvePoints {
+    SoundSpan span;
+    std::vector<double> heights;  // at each hundredth from span.from to span.to, as a share of the y axis
+    std::vector<int> marks;       // the trace's, in hundredths
+};
+CurvePoints CurvePointsOf(const GraphTrace& trace, const SoundSpan& span);
+
 // Interleaved stereo samples at kSoundRate, in -1..1, faded in and out.
-std::vector<float> CurveSound(const GraphTrace& trace, const SoundSpan& span);
+std::vector<float> CurveSound(const CurvePoints& points);

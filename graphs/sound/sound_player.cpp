@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -34,6 +35,8 @@ constexpr double kStartSeconds = 0.005;
 // wakes from idle may skip the first milliseconds it is given, and they must
 // not be the sound's fade in.
 constexpr double kWakeSeconds = 0.01;
+// Whether a sound has played out is asked again no sooner than this.
+constexpr pa_usec_t kLeastCheckUsec = 10000;
 
 std::int64_t BytesOf(double seconds)
 {
@@ -46,11 +49,18 @@ std::int64_t BytesOf(double seconds)
 // thread reaches it only through a request under a mutex and a wake-up on an
 // eventfd that the loop watches, and so never waits on the server.
 //
-// Each sound is written whole at once, so that a busy machine that starves
-// this thread for a moment leaves no gap. A new sound is written over the
-// old in the server's buffer from a point just after where the server reads
-// now (from a fresh timing update), starting with the old sound's next
-// samples faded out, and silence over what is left of the old.
+// Each sound is made here and written whole at once, so that a busy machine
+// that starves this thread for a moment leaves no gap. A new sound is
+// written over the old in the server's buffer from a point just after where
+// the server reads now (from a fresh timing update), starting with the old
+// sound's next samples faded out, and silence over what is left of the old.
+//
+// Once the server has read the last audible sample and the sink has had the
+// time to play it, the stream is corked (paused), so that the server may
+// suspend the device. The next sound is written whole, lead-in silence
+// included, while the stream is still corked and only then uncorked: the
+// sink reads it only once it runs again, so a device that takes long to wake
+// cuts nothing of it, without a guess at how long that takes.
 class SoundPlayer::Connection {
 public:
     explicit Connection(std::function<void(const QString&, bool)> report);
@@ -58,8 +68,8 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // An empty sound stops the one playing.
-    void hand(std::vector<float> samples);
+    // The sound of `points`; none: stop the one playing.
+    void hand(std::optional<CurvePoints> points);
 
 private:
     // All below run on the connection's thread.
@@ -67,12 +77,18 @@ private:
     static void ContextChanged(pa_context* context, void* self);
     static void StreamChanged(pa_stream* stream, void* self);
     static void TimingUpdated(pa_stream* stream, int success, void* self);
+    static void PlayedOutDue(pa_mainloop_api* api, pa_time_event* event, const timeval* due, void* self);
+    static void PlayedOutAsked(pa_stream* stream, int success, void* self);
     void take(std::vector<float> samples);
     void connect();
     void openStream();
     // Plays `next_` once the server says where it reads.
     void askWhereTheServerReads();
     void writeOverTheOld(const pa_timing_info& timing);
+    void askWhetherPlayedOut(pa_usec_t after);
+    void corkOncePlayedOut(const pa_timing_info& timing);
+    // Pauses or resumes the stream; false if the server was lost.
+    bool cork(bool paused);
     void fail(int error);
     void disconnect();
 
@@ -83,8 +99,9 @@ private:
     pa_io_event* wakeEvent_;
 
     std::mutex mutex_;
-    std::optional<std::vector<float>> handed_;  // under mutex_
-    bool quit_ = false;                         // under mutex_
+    bool handed_ = false;                     // under mutex_
+    std::optional<CurvePoints> handedSound_;  // under mutex_; none: a stop
+    bool quit_ = false;                       // under mutex_
 
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
@@ -92,7 +109,11 @@ private:
     bool askedTiming_ = false;
     std::vector<float> playing_;    // the last sound written
     std::int64_t playingFrom_ = 0;  // where it starts in the stream, in bytes
-    bool reported_ = false;         // since a stream last opened
+    std::int64_t heardUntil_ = 0;   // where the last audible sample ends in the stream, in bytes
+    bool corked_ = false;
+    bool corkWhenDue_ = false;  // the server has read all that is heard: cork when playedOutCheck_ is due
+    pa_time_event* playedOutCheck_ = nullptr;
+    bool reported_ = false;  // since a stream last opened
     std::thread thread_;
 };
 
@@ -123,11 +144,12 @@ SoundPlayer::Connection::~Connection()
     close(wakeFd_);
 }
 
-void SoundPlayer::Connection::hand(std::vector<float> samples)
+void SoundPlayer::Connection::hand(std::optional<CurvePoints> points)
 {
     {
         const std::lock_guard lock(mutex_);
-        handed_ = std::move(samples);
+        handed_ = true;
+        handedSound_ = std::move(points);
     }
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
@@ -139,17 +161,19 @@ void SoundPlayer::Connection::Wake(pa_mainloop_api* /*api*/, pa_io_event* /*even
     auto* connection = static_cast<Connection*>(self);
     std::uint64_t count = 0;
     [[maybe_unused]] const ssize_t read = ::read(fd, &count, sizeof count);
-    std::optional<std::vector<float>> handed;
+    bool handed = false;
+    std::optional<CurvePoints> points;
     bool quit = false;
     {
         const std::lock_guard lock(connection->mutex_);
-        handed.swap(connection->handed_);
+        handed = std::exchange(connection->handed_, false);
+        points.swap(connection->handedSound_);
         quit = connection->quit_;
     }
     if (quit)
         pa_mainloop_quit(connection->loop_, 0);
     else if (handed)
-        connection->take(std::move(*handed));
+        connection->take(points ? CurveSound(*points) : std::vector<float>());
 }
 
 void SoundPlayer::Connection::take(std::vector<float> samples)
@@ -201,7 +225,10 @@ void SoundPlayer::Connection::openStream()
                                 .prebuf = static_cast<std::uint32_t>(BytesOf(kStartSeconds)),
                                 .minreq = static_cast<std::uint32_t>(-1),
                                 .fragsize = static_cast<std::uint32_t>(-1)};
-    if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+    // Corked until the first sound is written, as after every sound.
+    corked_ = true;
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
+    if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0)
         fail(pa_context_errno(context_));
 }
 
@@ -259,6 +286,10 @@ void SoundPlayer::Connection::writeOverTheOld(const pa_timing_info& timing)
     std::int64_t cut = reading + BytesOf(kCutAfterSeconds);
     cut -= cut % kFrameBytes;
 
+    if (next_->empty() && cut >= timing.write_index) {
+        next_.reset();  // nothing plays to be stopped
+        return;
+    }
     std::vector<float> samples(static_cast<std::size_t>(BytesOf(kWakeSeconds)) / sizeof(float));
     std::int64_t from = timing.write_index;
     if (cut < timing.write_index) {
@@ -279,20 +310,90 @@ void SoundPlayer::Connection::writeOverTheOld(const pa_timing_info& timing)
     if (end < timing.write_index)
         samples.resize(samples.size() + static_cast<std::size_t>(timing.write_index - end) / sizeof(float));
 
+    // Written before the stream resumes; `next_` is kept until then, so that a failure reports it.
+    if (pa_stream_write(stream_, samples.data(), samples.size() * sizeof(float), nullptr, from, PA_SEEK_ABSOLUTE) < 0) {
+        fail(pa_context_errno(context_));
+        return;
+    }
+    if (corked_ && !cork(false))
+        return;
+    heardUntil_ = soundFrom + static_cast<std::int64_t>(next_->size() * sizeof(float));
     playing_ = std::move(*next_);
     playingFrom_ = soundFrom;
     next_.reset();
-    if (samples.empty())
+    corkWhenDue_ = false;
+    askWhetherPlayedOut(static_cast<pa_usec_t>((heardUntil_ - reading) * 1000000 / kBytesPerSecond));
+}
+
+void SoundPlayer::Connection::askWhetherPlayedOut(pa_usec_t after)
+{
+    after = std::max(after, kLeastCheckUsec);
+    if (playedOutCheck_)
+        pa_context_rttime_restart(context_, playedOutCheck_, pa_rtclock_now() + after);
+    else
+        playedOutCheck_ = pa_context_rttime_new(context_, pa_rtclock_now() + after, &Connection::PlayedOutDue, this);
+}
+
+void SoundPlayer::Connection::PlayedOutDue(pa_mainloop_api* /*api*/, pa_time_event* /*event*/, const timeval* /*due*/,
+                                           void* self)
+{
+    auto* connection = static_cast<Connection*>(self);
+    if (connection->next_ || connection->corked_)
+        return;  // a new sound's write asks again
+    if (connection->corkWhenDue_) {
+        connection->corkWhenDue_ = false;
+        connection->cork(true);
         return;
-    if (pa_stream_write(stream_, samples.data(), samples.size() * sizeof(float), nullptr, from, PA_SEEK_ABSOLUTE) < 0)
+    }
+    pa_operation* asked = pa_stream_update_timing_info(connection->stream_, &Connection::PlayedOutAsked, self);
+    if (!asked) {
+        connection->fail(pa_context_errno(connection->context_));
+        return;
+    }
+    pa_operation_unref(asked);
+}
+
+void SoundPlayer::Connection::PlayedOutAsked(pa_stream* stream, int success, void* self)
+{
+    auto* connection = static_cast<Connection*>(self);
+    if (stream != connection->stream_ || connection->next_ || connection->corked_)
+        return;
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+    if (!success || !timing) {
+        connection->fail(pa_context_errno(connection->context_));
+        return;
+    }
+    connection->corkOncePlayedOut(*timing);
+}
+
+// The sink plays what the server read after its own latency.
+void SoundPlayer::Connection::corkOncePlayedOut(const pa_timing_info& timing)
+{
+    if (timing.read_index < heardUntil_) {
+        askWhetherPlayedOut(static_cast<pa_usec_t>((heardUntil_ - timing.read_index) * 1000000 / kBytesPerSecond));
+        return;
+    }
+    corkWhenDue_ = true;
+    askWhetherPlayedOut(timing.sink_usec);
+}
+
+bool SoundPlayer::Connection::cork(bool paused)
+{
+    pa_operation* asked = pa_stream_cork(stream_, paused ? 1 : 0, nullptr, nullptr);
+    if (!asked) {
         fail(pa_context_errno(context_));
+        return false;
+    }
+    pa_operation_unref(asked);
+    corked_ = paused;
+    return true;
 }
 
 // Only a sound asked for and not heard is reported, not a server that went
 // away while all was quiet: the next sound tries it again.
 void SoundPlayer::Connection::fail(int error)
 {
-    const bool unheard = next_.has_value();
+    const bool unheard = next_ && !next_->empty();
     disconnect();
     next_.reset();
     askedTiming_ = false;
@@ -305,6 +406,13 @@ void SoundPlayer::Connection::fail(int error)
 
 void SoundPlayer::Connection::disconnect()
 {
+    if (playedOutCheck_) {
+        pa_mainloop_api* api = pa_mainloop_get_api(loop_);
+        api->time_free(playedOutCheck_);
+        playedOutCheck_ = nullptr;
+    }
+    corked_ = false;
+    corkWhenDue_ = false;
     if (stream_) {
         pa_stream_set_state_callback(stream_, nullptr, nullptr);
         pa_stream_disconnect(stream_);
@@ -327,14 +435,14 @@ SoundPlayer::SoundPlayer()
 
 SoundPlayer::~SoundPlayer() = default;
 
-void SoundPlayer::play(std::vector<float> samples, QObject* requester)
+void SoundPlayer::play(CurvePoints points, QObject* requester)
 {
     requester_ = requester;
-    connection_->hand(std::move(samples));
+    connection_->hand(std::move(points));
 }
 
 void SoundPlayer::stop(QObject* requester)
 {
     if (requester_ == requester)
-        connection_->hand({});
+        connection_->hand(std::nullopt);
 }

@@ -5,17 +5,21 @@
 #include <QString>
 
 #include <memory>
-#include <vector>
 
 // Plays the graphs' sounds (curve_sound.h) through a PulseAudio server, or a
 // PipeWire one that speaks its protocol, on a thread of its own: one
 // connection and one stream kept open, made at the first sound and made
 // again at the next sound once the server went away or came up. The calling
-// thread never waits on the server: it only hands a sound over.
+// thread never waits on the server, nor makes the sound: it only hands over
+// the curve's points, and the player's thread makes the sound from them.
+// Once a sound has played out the stream pauses, so that the sound device
+// may sleep until the next.
 //
 // A new sound replaces the one playing, which fades out quickly: nothing
 // queues. A sound that cannot be played (no server, refused, gone) is
-// reported, with the system's reason, to whoever asked for it.
+// reported, with the system's reason, to whoever asked for it; a stop never is.
+struct CurvePoints;
+
 class SoundPlayer : public QObject {
     Q_OBJECT
 
@@ -24,8 +28,8 @@ public:
     // Stops the sound at once and closes the connection.
     ~SoundPlayer() override;
 
-    // Interleaved stereo samples at kSoundRate; `requester` is told if it cannot be heard.
-    void play(std::vector<float> samples, QObject* requester);
+    // The sound of `points`; `requester` is told if it cannot be heard.
+    void play(CurvePoints points, QObject* requester);
     // Fades out what plays, if `requester` asked for it.
     void stop(QObject* requester);
     // Who asked for the last sound.

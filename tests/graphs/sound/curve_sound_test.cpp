@@ -55,7 +55,7 @@ class SoundPitch : public testing::TestWithParam<PitchRow> {};
 TEST_P(SoundPitch, FollowsTheCurvesHeightOnTheYAxis)
 {
     const PitchRow& row = GetParam();
-    const std::vector<float> samples = CurveSound(row.trace(), row.span);
+    const std::vector<float> samples = CurveSound(CurvePointsOf(row.trace(), row.span));
     EXPECT_NEAR(PitchAt(samples, row.where), row.pitch, row.pitch * 0.01) << row.what << " (" << row.source << ")";
 }
 
@@ -89,7 +89,7 @@ class SoundBalance : public testing::TestWithParam<BalanceRow> {};
 TEST_P(SoundBalance, FollowsT)
 {
     const BalanceRow& row = GetParam();
-    const double balance = BalanceAt(CurveSound(Cumulative(), row.span), row.where);
+    const double balance = BalanceAt(CurveSound(CurvePointsOf(Cumulative(), row.span)), row.where);
     EXPECT_GE(balance, row.leastDb) << row.what;
     EXPECT_LE(balance, row.mostDb) << row.what;
 }
@@ -118,7 +118,7 @@ class IntervalTimbre : public testing::TestWithParam<TimbreRow> {};
 TEST_P(IntervalTimbre, HasHarmonicsBetweenLAndUOnly)
 {
     const TimbreRow& row = GetParam();
-    const std::vector<float> samples = CurveSound(Density(), row.span);
+    const std::vector<float> samples = CurveSound(CurvePointsOf(Density(), row.span));
     const double second = StrengthAt(samples, row.where, 2 * row.pitch) / StrengthAt(samples, row.where, row.pitch);
     if (row.fuller)
         EXPECT_GT(second, 0.3) << row.what;
@@ -142,20 +142,20 @@ constexpr double kClickPitch = 3000;
 
 TEST(CurveSound, ClicksWhereTheSweepPassesTheMarker)
 {
-    const std::vector<float> sweep = CurveSound(Cumulative(), kSweep);
+    const std::vector<float> sweep = CurveSound(CurvePointsOf(Cumulative(), kSweep));
     const double atMarker = StrengthAt(sweep, {SweepSecondsAt(1.81) + 0.003, 0.006}, kClickPitch);
     const double elsewhere = StrengthAt(sweep, {SweepSecondsAt(1.0) + 0.003, 0.006}, kClickPitch);
     EXPECT_GT(atMarker, 0.01);
     EXPECT_GT(atMarker, 20 * elsewhere);
     // The density marks an interval, not a point: no click at L or U.
-    const std::vector<float> density = CurveSound(Density(), kSweep);
+    const std::vector<float> density = CurveSound(CurvePointsOf(Density(), kSweep));
     EXPECT_LT(StrengthAt(density, {SweepSecondsAt(1.81) + 0.003, 0.006}, kClickPitch), atMarker / 20);
 }
 
 TEST(CurveSound, LastsItsTime)
 {
-    EXPECT_EQ(CurveSound(Cumulative(), kSweep).size(), 2U * 3 * kSoundRate);
-    EXPECT_EQ(CurveSound(Density(), TraceTone(0)).size(), 2U * 3840);
+    EXPECT_EQ(CurveSound(CurvePointsOf(Cumulative(), kSweep)).size(), 2U * 3 * kSoundRate);
+    EXPECT_EQ(CurveSound(CurvePointsOf(Density(), TraceTone(0))).size(), 2U * 3840);
 }
 
 struct SoundCase {
@@ -171,7 +171,7 @@ class WholeSound : public testing::TestWithParam<SoundCase> {};
 TEST_P(WholeSound, FadesInAndOutAtAModerateLevel)
 {
     const SoundCase& row = GetParam();
-    const std::vector<float> samples = CurveSound(row.trace(), row.span);
+    const std::vector<float> samples = CurveSound(CurvePointsOf(row.trace(), row.span));
     const double seconds = row.span.seconds;
     EXPECT_LT(std::abs(samples.front()), 0.001) << row.what;
     EXPECT_LT(std::abs(samples.back()), 0.001) << row.what;
@@ -179,7 +179,7 @@ TEST_P(WholeSound, FadesInAndOutAtAModerateLevel)
     EXPECT_LT(RmsAt(samples, {0.001, 0.002}), body / 3) << row.what << ": no fade in";
     EXPECT_LT(RmsAt(samples, {seconds - 0.001, 0.002}), body / 3) << row.what << ": no fade out";
     EXPECT_GT(Peak(samples), 0.5 * kSoundLevel) << row.what;
-    EXPECT_LE(Peak(samples), Peak(CurveSound(row.trace(), kSweep)) + 1e-4) << row.what;
+    EXPECT_LE(Peak(samples), Peak(CurveSound(CurvePointsOf(row.trace(), kSweep))) + 1e-4) << row.what;
     EXPECT_LT(Peak(samples), 0.5) << row.what;
 }
 

@@ -11,6 +11,8 @@
 #include "graphs/sound/sound_player.h"
 #include "tests/dialogs/box_watcher.h"
 #include "tests/graphs/drawing/start_up_pictures.h"
+#include "tests/graphs/sound/largest_allocation.h"
+#include "tests/graphs/sound/sink_recorder.h"
 #include "tests/graphs/sound/sound_probe.h"
 #include "tests/graphs/sound/sound_server.h"
 
@@ -78,12 +80,21 @@ double SweepSecondsAt(double t)
     return (t + 4) / 8 * kSweep.seconds;
 }
 
+// The window's thread only reads the curve's points and hands them over: the
+// player's thread makes the sweep.
 TEST_F(HeardWindow, HPlaysTheSweep)
 {
     startServerAndRecorder();
     const auto pressedAt = static_cast<int>(recorder->samples().size() / 2);
-    QTest::keyClick(form.Image1, Qt::Key_H);
+    std::size_t largest = 0;
+    {
+        const LargestAllocation watch;
+        QTest::keyClick(form.Image1, Qt::Key_H);
+        largest = watch.bytes();
+    }
     const std::vector<float> samples = recordUntilQuiet(pressedAt, 0.5);
+    // The sweep's samples take 1152000 bytes; the points 801 doubles.
+    EXPECT_LT(largest, 100000U) << "the window's thread made the sweep";
     const Heard heard = HeardFrames(samples, pressedAt);
     ASSERT_GE(heard.first, 0);
 
@@ -98,8 +109,9 @@ TEST_F(HeardWindow, HPlaysTheSweep)
     EXPECT_LT(BalanceAt(samples, {start + SweepSecondsAt(-3.7), 0.1}), -15) << "left near the start";
 }
 
-// Each tone is heard alone: the test waits for its end before the next key.
-TEST_F(HeardWindow, AMakesEachMoveOfTheTracePlayATone)
+// Each tone is heard alone: the test waits for its end, and for the sink to
+// sleep, before the next key; the tone into the sleeping sink is heard whole.
+TEST_F(HeardWindow, AMakesEachMoveOfTheTracePlayAToneHeardWholeAfterTheSinkSlept)
 {
     startServerAndRecorder();
     struct Step {
@@ -118,9 +130,14 @@ TEST_F(HeardWindow, AMakesEachMoveOfTheTracePlayATone)
         const Heard heard = HeardFrames(samples, pressedAt);
         ASSERT_GE(heard.first, 0);
         const double start = static_cast<double>(heard.first) / kSoundRate;
-        EXPECT_NEAR(static_cast<double>(heard.last - heard.first) / kSoundRate, 0.08, 0.01) << "the tone's length";
+        // Its 5 ms fade in and out included: a low tone rises above a whisper
+        // a little late in its first wave, but well within the fade.
+        EXPECT_NEAR(static_cast<double>(heard.last - heard.first) / kSoundRate, 0.08, 0.002) << "the tone's length";
         EXPECT_NEAR(PitchAt(samples, {start + 0.04, 0.06}), step.pitch, step.pitch * 0.03);
         EXPECT_GT(step.side * BalanceAt(samples, {start + 0.04, 0.06}), step.leastDb);
+        // Within a second of quiet and the time to tell.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.sinkState() == "SUSPENDED"; }, 3000))
+            << "the sink never slept: " << server.sinkState().toStdString();
     }
     EXPECT_TRUE(form.Image1->audioTrace());
 }
@@ -136,6 +153,28 @@ TEST_F(HeardWindow, ClosingTheWindowStopsTheSound)
     const std::vector<float> samples = recordUntilQuiet(pressedAt, 0.5);
     const Heard heard = HeardFrames(samples, pressedAt);
     EXPECT_LT(static_cast<double>(heard.last - heard.first) / kSoundRate, 1.5) << "the sweep played on";
+}
+
+// The stop that closing the window asks for waits on a hung server, which
+// then goes: the connection fails, as it would after libpulse's timeout, but
+// a stop is never unheard. The next sound's failure is the first said.
+TEST_F(HeardWindow, AStopWhileTheServerHangsIsNotSaidToBeUnheard)
+{
+    BoxWatcher boxes;
+    startServerAndRecorder();
+    const auto pressedAt = static_cast<int>(recorder->samples().size() / 2);
+    QTest::keyClick(form.Image1, Qt::Key_H);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HeardFrames(recorder->samples(), pressedAt).first >= 0; }, kWaitMs))
+        << "the sweep was never heard";
+    server.hang();
+    form.close();
+    server.stop();
+
+    form.show();
+    focusPicture();
+    QTest::keyClick(form.Image1, Qt::Key_H);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.boxes().empty(); }, kWaitMs)) << "no message box";
+    EXPECT_EQ(boxes.texts(), QStringList{"The graph cannot be heard through the sound server:\nConnection refused"});
 }
 
 TEST_F(HeardWindow, WithoutAServerSaysWhyOnceAndUsesOneThatComesUpLater)

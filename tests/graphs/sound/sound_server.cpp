@@ -8,7 +8,7 @@
 
 #include <cmath>
 #include <csignal>
-#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -58,7 +58,8 @@ QString SoundServer::start()
                    QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
                    QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-level=error"), QStringLiteral("-L"),
                    QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket,
-                   QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=testsink rate=48000 channels=2")});
+                   QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=testsink rate=48000 channels=2"),
+                   QStringLiteral("-L"), QStringLiteral("module-suspend-on-idle timeout=1")});
     if (!server_.waitForStarted(kWaitMs))
         return QStringLiteral("pulseaudio did not start: ") + server_.errorString();
     const QDeadlineTimer deadline(kWaitMs);
@@ -75,57 +76,38 @@ QString SoundServer::start()
     return QStringLiteral("pulseaudio never answered pactl info");
 }
 
+void SoundServer::hang()
+{
+    ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP);
+    hung_ = true;
+}
+
 void SoundServer::stop()
 {
     if (server_.state() == QProcess::NotRunning)
         return;
-    ::kill(static_cast<pid_t>(server_.processId()), SIGTERM);
+    // A hung server is ended at once, before it answers anything.
+    ::kill(static_cast<pid_t>(server_.processId()), std::exchange(hung_, false) ? SIGKILL : SIGTERM);
     if (!server_.waitForFinished(kWaitMs)) {
         ::kill(static_cast<pid_t>(server_.processId()), SIGKILL);
         server_.waitForFinished(kWaitMs);
     }
 }
 
-SinkRecorder::SinkRecorder(const SoundServer& server)
+QString SoundServer::sinkState()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    environment.insert(QStringLiteral("PULSE_SERVER"), server.address());
-    recorder_.setProcessEnvironment(environment);
-    recorder_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    EndWithTheTest(recorder_);
-    recorder_.setProgram(QStringLiteral("parec"));
-    recorder_.setArguments({QStringLiteral("-d"), QStringLiteral("testsink.monitor"),
-                            QStringLiteral("--format=float32le"), QStringLiteral("--rate=48000"),
-                            QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=20")});
-}
-
-SinkRecorder::~SinkRecorder()
-{
-    if (recorder_.state() != QProcess::NotRunning) {
-        ::kill(static_cast<pid_t>(recorder_.processId()), SIGTERM);
-        recorder_.waitForFinished(kWaitMs);
+    QProcess list;
+    list.setProcessEnvironment(PrivateEnvironment(folder_.path(), address()));
+    list.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sinks"), QStringLiteral("short")});
+    if (!list.waitForFinished(kWaitMs) || list.exitStatus() != QProcess::NormalExit || list.exitCode() != 0)
+        return QStringLiteral("pactl list sinks failed");
+    // One line a sink: index, name, driver, format, state.
+    for (const QString& line : QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() == 5 && fields[1] == QStringLiteral("testsink"))
+            return fields[4].trimmed();
     }
-}
-
-QString SinkRecorder::start()
-{
-    recorder_.start();
-    if (!recorder_.waitForStarted(kWaitMs))
-        return QStringLiteral("parec did not start: ") + recorder_.errorString();
-    // An idle null sink's monitor may stay silent for a while before its first data.
-    if (!QTest::qWaitFor([&] { return !samples().empty(); }, kWaitMs))
-        return QStringLiteral("parec delivered nothing");
-    return {};
-}
-
-std::vector<float> SinkRecorder::samples()
-{
-    recorded_.append(recorder_.readAllStandardOutput());
-    std::vector<float> samples(recorded_.size() / sizeof(float) / 2 * 2);
-    if (!samples.empty())
-        std::memcpy(samples.data(), recorded_.constData(), samples.size() * sizeof(float));
-    return samples;
+    return QStringLiteral("no testsink");
 }
 
 Heard HeardFrames(const std::vector<float>& samples, int from)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -9,8 +8,10 @@
 
 // A PulseAudio server of the test's own, on a socket in a private folder,
 // playing into a null sink ("testsink") whose monitor a recorder reads; no
-// D-Bus, no user settings, no shared memory. It runs from start() until
-// stop() or the end of the object, and is stopped by its process id.
+// D-Bus, no user settings, no shared memory. As on a desktop, the sink
+// sleeps (is suspended) once nothing has played into it for a second. It
+// runs from start() until stop() or the end of the object, and is stopped by
+// its process id.
 class SoundServer {
 public:
     SoundServer();
@@ -22,29 +23,16 @@ public:
     QString address() const;
     // Empty once the server answers (pactl info), or why not.
     QString start();
+    // Stops the server's process where it stands (SIGSTOP): it then answers nothing until stop().
+    void hang();
     void stop();
+    // The sink's state as pactl says it ("RUNNING", "IDLE", "SUSPENDED"), or why not.
+    QString sinkState();
 
 private:
     QTemporaryDir folder_;
     QProcess server_;
-};
-
-// Records the null sink's monitor (parec) as interleaved stereo floats at 48 kHz.
-class SinkRecorder {
-public:
-    explicit SinkRecorder(const SoundServer& server);
-    ~SinkRecorder();
-    SinkRecorder(const SinkRecorder&) = delete;
-    SinkRecorder& operator=(const SinkRecorder&) = delete;
-
-    // Empty once the recorder delivers data, or why not.
-    QString start();
-    // What it recorded until now.
-    std::vector<float> samples();
-
-private:
-    QProcess recorder_;
-    QByteArray recorded_;
+    bool hung_ = false;
 };
 
 // The first and last frame louder than a whisper, from `from` on; -1, -1 when none.
