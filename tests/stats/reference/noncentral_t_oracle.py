@@ -28,7 +28,9 @@ def tails(df, delta, t):
         return density(y) * erfc((t * exp(y) - delta) / sqrt(2)) / 2
 
     width = 1 / sqrt(2 * df)
-    lo, hi = -max(60 / df + 1, 14 * width), 14 * width if df > 1 else mpf(3)
+    # h decays like a normal density for a large DF, like e^{DF·y} to the left
+    # and e^{-DF·e^{2y}/2} to the right for a small one.
+    lo, hi = (-14 * width, 14 * width) if df > 50 else (-(60 / df + 1), mpf(3))
     points = list(linspace(lo, hi, 200))
     if t != 0 and delta / t > 0:
         step = log(delta / t)
