@@ -143,9 +143,15 @@ std::optional<ColumnTexts> SplitTwoColumns(std::string_view text, char decimalSe
         return std::nullopt;
     ColumnTexts texts;
     if (layout.named) {
-        const std::vector<std::string> names = Names(text, true);
-        texts.first = names.empty() ? "" : names[0];
-        texts.second = names.size() < 2 ? "" : names[1];
+        // A column without a name, or whose name reads as a value, would
+        // read otherwise in a box of its own: the block stays whole.
+        std::vector<std::string> names = Names(text, true);
+        names.resize(2);
+        for (const std::string& name : names)
+            if (!IsNameLine(name, decimalSeparator))
+                return std::nullopt;
+        texts.first = names[0];
+        texts.second = names[1];
     }
     int lastLine = layout.named ? 1 : 0;
     ForEachCell(text, [&](int line, int position, std::string_view cell) {

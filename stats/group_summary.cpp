@@ -28,15 +28,20 @@ constexpr std::array<Int128, 29> PowersOfTen()
 constexpr std::array<Int128, 29> kPowersOfTen = PowersOfTen();
 constexpr Int128 kScaledLimit = Int128{1} << 95;
 
-// The value's digits at the power of ten `scale` (at most its own exponent),
-// or nothing when they would not stay below 2^95.
+// The value's digits at the power of ten `scale` (at most its own exponent,
+// unless the value is 0), or nothing when they would not stay below 2^95.
 std::optional<Int128> Scaled(const TypedValue& value, std::int32_t scale)
 {
-    const std::int64_t shift = std::int64_t{value.exponent} - scale;
-    if (!value.digitsFit || shift >= std::ssize(kPowersOfTen))
+    if (!value.digitsFit)
         return std::nullopt;
-    const Int128 scaled = Int128{value.digits} * kPowersOfTen[static_cast<std::size_t>(shift)];
-    if (scaled >= kScaledLimit || scaled <= -kScaledLimit)
+    if (value.digits == 0)  // a zero has no exponent of its own to go by
+        return 0;
+    const std::int64_t shift = std::int64_t{value.exponent} - scale;
+    if (shift < 0 || shift >= std::ssize(kPowersOfTen))
+        return std::nullopt;
+    Int128 scaled = 0;
+    if (__builtin_mul_overflow(Int128{value.digits}, kPowersOfTen[static_cast<std::size_t>(shift)], &scaled) ||
+        scaled >= kScaledLimit || scaled <= -kScaledLimit)
         return std::nullopt;
     return scaled;
 }

@@ -153,6 +153,8 @@ TEST(TwoColumns, OtherShapesAreNoBlock)
     EXPECT_FALSE(SplitTwoColumns("1\t2", '.')) << "one row of two: a group's values";
     EXPECT_FALSE(SplitTwoColumns("1 2 3\n4 5", '.')) << "a row of three";
     EXPECT_FALSE(SplitTwoColumns("1;\n2;", '.')) << "no value in a second cell";
+    EXPECT_FALSE(SplitTwoColumns("Group\n1\t2\n3\t4", '.')) << "the second column has no name";
+    EXPECT_FALSE(SplitTwoColumns("Before\t2\n1\t2\n3\t4", '.')) << "the second column's name is a number";
     EXPECT_EQ(ReadData("1 2 3\n4 5", '.', 1).columns.size(), 1u);
 }
 
