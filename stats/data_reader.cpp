@@ -32,6 +32,10 @@ bool IsNameLine(std::string_view text, char decimalSeparator)
 // than one row, none with more than two cells, and a value in some second cell.
 bool IsTwoColumnBlock(std::string_view text, int firstDataLine)
 {
+    // One value a line has no cells beside each other: no need to look at each.
+    if (text.find('\t') == std::string_view::npos && text.find(';') == std::string_view::npos &&
+        text.find(' ') == std::string_view::npos)
+        return false;
     int rows = 0;
     int lastLine = 0;
     bool tooWide = false;
@@ -96,6 +100,10 @@ DataReading ReadData(std::string_view text, char decimalSeparator, int group)
     const Layout layout = LayoutOf(text, decimalSeparator);
     DataReading reading;
     reading.columns.resize(layout.twoColumns ? 2 : 1);
+    // A cell a line, as a column mostly is: no growing of the cells on the way.
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    for (DataColumn& column : reading.columns)
+        column.cells.reserve(lines);
     if (layout.named) {
         const std::vector<std::string> names = Names(text, layout.twoColumns);
         for (std::size_t i = 0; i < names.size() && i < reading.columns.size(); ++i)

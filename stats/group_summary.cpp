@@ -66,40 +66,47 @@ GroupSummary WithSE(double n, double mean, double SD)
 // the whole part q of sum/n plus the remainder r/n, and n·SS = n·Σ(x - q)² - r²
 // in integers, so that no digit of the data is lost before the last division.
 // Where Σ(x - q)² outgrows 128 bits, its terms are summed in long double,
-// each exact to 64 bits and all positive.
-template <class ForEachScaled> GroupSummary ExactSummary(ForEachScaled forEachScaled, std::int32_t scale)
+// each exact to 64 bits and all positive. Nothing when some x_i is missing
+// (its digits do not fit at that power of ten).
+template <class ForEachScaled> std::optional<GroupSummary> ExactSummary(ForEachScaled forEachScaled, std::int32_t scale)
 {
     Int128 sum = 0;
     std::int64_t count = 0;
-    forEachScaled([&](Int128 x) {
-        sum += x;
+    bool allFit = true;
+    forEachScaled([&](std::optional<Int128> x) {
+        allFit = allFit && x.has_value();
+        sum += x.value_or(0);
         ++count;
     });
+    if (!allFit)
+        return std::nullopt;
     const auto n = static_cast<double>(count);
     if (count == 0)
-        return {0, NAN, NAN, NAN};
+        return GroupSummary{0, NAN, NAN, NAN};
     const Int128 q = sum / count;
     const Int128 r = sum % count;
     const long double mean = TimesPowerOfTen(static_cast<long double>(q) + static_cast<long double>(r) / count, scale);
     if (count < 2)
-        return {n, static_cast<double>(mean), NAN, NAN};
+        return GroupSummary{n, static_cast<double>(mean), NAN, NAN};
     Int128 squares = 0;
     bool overflow = false;
-    long double looseSquares = 0;
-    forEachScaled([&](Int128 x) {
-        const Int128 deviation = x - q;
-        const auto loose = static_cast<long double>(deviation);
-        looseSquares += loose * loose;
+    forEachScaled([&](std::optional<Int128> x) {
         Int128 square = 0;
-        overflow = overflow || __builtin_mul_overflow(deviation, deviation, &square) ||
+        overflow = overflow || __builtin_mul_overflow(*x - q, *x - q, &square) ||
                    __builtin_add_overflow(squares, square, &squares);
     });
-    long double variance = 0;
     Int128 nSS = 0;
-    if (!overflow && !__builtin_mul_overflow(squares, Int128{count}, &nSS))
+    long double variance = 0;
+    if (!overflow && !__builtin_mul_overflow(squares, Int128{count}, &nSS)) {
         variance = static_cast<long double>(nSS - r * r) / (static_cast<long double>(count) * (count - 1));
-    else
+    } else {
+        long double looseSquares = 0;
+        forEachScaled([&](std::optional<Int128> x) {
+            const auto deviation = static_cast<long double>(*x - q);
+            looseSquares += deviation * deviation;
+        });
         variance = (looseSquares - static_cast<long double>(r) * static_cast<long double>(r) / count) / (count - 1);
+    }
     const long double SD = TimesPowerOfTen(std::sqrt(variance), scale);
     return WithSE(n, static_cast<double>(mean), static_cast<double>(SD));
 }
@@ -159,22 +166,14 @@ template <class ForEachValue> std::optional<std::int32_t> CommonScale(ForEachVal
     return scale == std::numeric_limits<std::int32_t>::max() ? 0 : scale;
 }
 
-// Whether every value scales to `scale` within 2^95.
-template <class ForEachValue> bool AllScale(ForEachValue forEachValue, std::int32_t scale)
-{
-    bool all = true;
-    forEachValue([&](const TypedValue& value) { all = all && Scaled(value, scale).has_value(); });
-    return all;
-}
-
 template <class ForEachValue> DataSummary SummariseValues(ForEachValue forEachValue, std::int64_t missing)
 {
-    const std::optional<std::int32_t> scale = CommonScale(forEachValue);
-    if (scale && AllScale(forEachValue, *scale)) {
+    if (const std::optional<std::int32_t> scale = CommonScale(forEachValue)) {
         const auto forEachScaled = [&](auto use) {
-            forEachValue([&](const TypedValue& v) { use(*Scaled(v, *scale)); });
+            forEachValue([&](const TypedValue& v) { use(Scaled(v, *scale)); });
         };
-        return {ExactSummary(forEachScaled, *scale), Summation::Exact, missing};
+        if (const auto exact = ExactSummary(forEachScaled, *scale))
+            return {*exact, Summation::Exact, missing};
     }
     const auto forEachDouble = [&](auto use) { forEachValue([&](const TypedValue& v) { use(v.nearest); }); };
     return {CompensatedSummary(forEachDouble), Summation::Compensated, missing};
@@ -210,14 +209,17 @@ DataSummary SummariseDifferences(const DataColumn& first, const DataColumn& seco
                 use(*second.cells[i]);
             }
     };
-    const std::optional<std::int32_t> scale = CommonScale(forEachPairValue);
-    if (scale && AllScale(forEachPairValue, *scale)) {
+    if (const std::optional<std::int32_t> scale = CommonScale(forEachPairValue)) {
         const auto forEachScaled = [&](auto use) {
             for (std::size_t i = 0; i < common; ++i)
-                if (first.cells[i] && second.cells[i])
-                    use(*Scaled(*first.cells[i], *scale) - *Scaled(*second.cells[i], *scale));
+                if (first.cells[i] && second.cells[i]) {
+                    const auto x = Scaled(*first.cells[i], *scale);
+                    const auto y = Scaled(*second.cells[i], *scale);
+                    use(x && y ? std::optional<Int128>(*x - *y) : std::nullopt);
+                }
         };
-        return {ExactSummary(forEachScaled, *scale), Summation::Exact, leftOut};
+        if (const auto exact = ExactSummary(forEachScaled, *scale))
+            return {*exact, Summation::Exact, leftOut};
     }
     const auto forEachDouble = [&](auto use) {
         for (std::size_t i = 0; i < common; ++i)

@@ -66,6 +66,15 @@ TEST(Summaries, AtManyPowersOfTenStayExact)
     EXPECT_EQ(summary.summary.mean, (2500 + 0.000001) / 4);
 }
 
+TEST(Summaries, WhoseSquaresOutgrow128BitsKeepTheirDigits)
+{
+    // Deviations of 9e18 square to 8.1e37; three of them pass 2^127.
+    const DataSummary summary = SummariseColumn(Read("9e18\n-9e18\n0\n9000000000000000000\n-9e18"));
+    EXPECT_EQ(summary.summation, Summation::Exact);
+    EXPECT_EQ(summary.summary.mean, 0);
+    EXPECT_NEAR(summary.summary.SD, 9e18, 1e-15 * 9e18);
+}
+
 TEST(Summaries, TakeZerosAtAnyPowerOfTen)
 {
     // The common power of ten is that of the nonzero values, here 10^5.
