@@ -57,11 +57,6 @@ long double TimesPowerOfTen(long double value, std::int64_t exponent)
                           : value * std::pow(10.0L, static_cast<long double>(exponent));
 }
 
-GroupSummary WithSE(double n, double mean, double SD)
-{
-    return {n, mean, SD, SD / std::sqrt(n)};
-}
-
 // Mean and SD of whole numbers x_i × 10^scale, from exact sums: the mean as
 // the whole part q of sum/n plus the remainder r/n, and n·SS = n·Σ(x - q)² - r²
 // in integers, so that no digit of the data is lost before the last division.
@@ -108,7 +103,7 @@ template <class ForEachScaled> std::optional<GroupSummary> ExactSummary(ForEachS
         variance = (looseSquares - static_cast<long double>(r) * static_cast<long double>(r) / count) / (count - 1);
     }
     const long double SD = TimesPowerOfTen(std::sqrt(variance), scale);
-    return WithSE(n, static_cast<double>(mean), static_cast<double>(SD));
+    return SummaryFromSD(n, static_cast<double>(mean), static_cast<double>(SD));
 }
 
 // Neumaier's compensated sum, so that the mean of many doubles keeps its digits.
@@ -147,7 +142,7 @@ template <class ForEachDouble> GroupSummary CompensatedSummary(ForEachDouble for
         deviations.Add(x - mean);
     });
     const double variance = (squares.Value() - deviations.Value() * deviations.Value() / n) / (n - 1);
-    return WithSE(n, mean, std::sqrt(std::max(variance, 0.0)));
+    return SummaryFromSD(n, mean, std::sqrt(std::max(variance, 0.0)));
 }
 
 // The lowest exponent of the values that `forEach` gives, if every one's
@@ -180,6 +175,11 @@ template <class ForEachValue> DataSummary SummariseValues(ForEachValue forEachVa
 }
 
 }  // namespace
+
+GroupSummary SummaryFromSD(double n, double mean, double SD)
+{
+    return {n, mean, SD, SD / std::sqrt(n)};
+}
 
 DataSummary SummariseColumn(const DataColumn& column)
 {
