@@ -140,11 +140,44 @@ double Nearest(const Scanned& scanned, std::string_view text, char separator)
     return scanned.negative ? -magnitude : magnitude;
 }
 
+// The common form, an optional sign and up to 17 digits with at most one
+// separator, read without the general scan's bookkeeping; nothing for any
+// other text, which the general scan then reads.
+std::optional<Scanned> ScanShort(std::string_view text, char separator)
+{
+    if (text.size() > 19)
+        return std::nullopt;
+    Scanned scanned;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        scanned.negative = text[i++] == '-';
+    std::int64_t digitCount = 0;
+    std::int64_t separatorAt = -1;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            scanned.digits = scanned.digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digitCount;
+        } else if (c == separator && separatorAt < 0) {
+            separatorAt = digitCount;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digitCount == 0 || digitCount > 17)
+        return std::nullopt;
+    scanned.exponent = separatorAt < 0 ? 0 : separatorAt - digitCount;
+    scanned.digitCount = digitCount;  // leading zeros too: only a bound is read from it
+    return scanned;
+}
+
 }  // namespace
 
 std::optional<TypedValue> ReadTypedNumber(std::string_view text, char decimalSeparator)
 {
-    const std::optional<Scanned> scanned = Scan(text, decimalSeparator);
+    std::optional<Scanned> scanned = ScanShort(text, decimalSeparator);
+    if (!scanned)
+        scanned = Scan(text, decimalSeparator);
     if (!scanned)
         return std::nullopt;
     TypedValue value;
