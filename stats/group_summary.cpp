@@ -39,9 +39,15 @@ std::optional<Int128> Scaled(const TypedValue& value, std::int32_t scale)
     const std::int64_t shift = std::int64_t{value.exponent} - scale;
     if (shift < 0 || shift >= std::ssize(kPowersOfTen))
         return std::nullopt;
+    // Digits below 2^63 times 10^9 or less stay below 2^93: no overflow to
+    // look for, which in 128 bits is a call of its own.
+    constexpr std::int64_t kShiftWithoutOverflow = 9;
     Int128 scaled = 0;
-    if (__builtin_mul_overflow(Int128{value.digits}, kPowersOfTen[static_cast<std::size_t>(shift)], &scaled) ||
-        scaled >= kScaledLimit || scaled <= -kScaledLimit)
+    if (shift <= kShiftWithoutOverflow)
+        scaled = Int128{value.digits} * kPowersOfTen[static_cast<std::size_t>(shift)];
+    else if (__builtin_mul_overflow(Int128{value.digits}, kPowersOfTen[static_cast<std::size_t>(shift)], &scaled))
+        return std::nullopt;
+    if (scaled >= kScaledLimit || scaled <= -kScaledLimit)
         return std::nullopt;
     return scaled;
 }
@@ -86,9 +92,15 @@ template <class ForEachScaled> std::optional<GroupSummary> ExactSummary(ForEachS
     Int128 squares = 0;
     bool overflow = false;
     forEachScaled([&](std::optional<Int128> x) {
+        // A deviation below 2^63 squares below 2^126 without a check.
+        constexpr Int128 kShortDeviation = Int128{1} << 63;
+        const Int128 deviation = *x - q;
         Int128 square = 0;
-        overflow = overflow || __builtin_mul_overflow(*x - q, *x - q, &square) ||
-                   __builtin_add_overflow(squares, square, &squares);
+        if (deviation < kShortDeviation && deviation > -kShortDeviation)
+            square = deviation * deviation;
+        else
+            overflow = overflow || __builtin_mul_overflow(deviation, deviation, &square);
+        overflow = overflow || __builtin_add_overflow(squares, square, &squares);
     });
     Int128 nSS = 0;
     long double variance = 0;

@@ -73,6 +73,11 @@ TEST(Summaries, WhoseSquaresOutgrow128BitsKeepTheirDigits)
     EXPECT_EQ(summary.summation, Summation::Exact);
     EXPECT_EQ(summary.summary.mean, 0);
     EXPECT_NEAR(summary.summary.SD, 9e18, 1e-15 * 9e18);
+    // Deviations of 9e19 (beyond 2^63) beside a value at 10^0.
+    const DataSummary wider = SummariseColumn(Read("9e19\n-9e19\n1\n9e19\n-9e19"));
+    EXPECT_EQ(wider.summation, Summation::Exact);
+    EXPECT_EQ(wider.summary.mean, 0.2);
+    EXPECT_NEAR(wider.summary.SD, std::sqrt((4 * 8.1e39 + 1 - 0.2) / 4), 1e-15 * 9e19);
 }
 
 TEST(Summaries, TakeZerosAtAnyPowerOfTen)
