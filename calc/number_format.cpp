@@ -193,3 +193,17 @@ std::string FormatProbabilityPercent(long double percent)
 {
     return FixedHalfEven(percent, SignificantDecimals(std::min(percent, 100 - percent), 3));
 }
+
+std::string FormatScientific(long double value, int digits)
+{
+    if (!std::isfinite(value) || value == 0)
+        return FormatSignificant(value, digits);
+    DecimalDigits decimal = EighteenDigits(value);
+    RoundToDecimals(decimal, digits - decimal.pointPosition, Halves::ToEven);
+    decimal.digits.resize(static_cast<std::size_t>(digits));  // a carry's new leading 1 pushed a 0 out
+    std::string text = decimal.negative ? "-" : "";
+    text += decimal.digits.front();
+    if (digits > 1)
+        text.append(1, DecimalSeparator).append(decimal.digits, 1);
+    return text + "e" + std::to_string(decimal.pointPosition - 1);
+}

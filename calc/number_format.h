@@ -27,3 +27,9 @@ std::string FormatSignificant(long double value, int digits);
 // 0.0 and a near certainty never 100.0: 0.1259 as "0.126", 99.8741 as
 // "99.874", 50 as "50.0". Rounded as FormatSignificant.
 std::string FormatProbabilityPercent(long double percent);
+
+// `digits` significant digits with a decimal exponent, rounded half to even,
+// after the current DecimalSeparator: FormatScientific(1.2345e-120, 3) is
+// "1.23e-120". For figures too small to show in fixed point; zero as
+// FormatSignificant gives it.
+std::string FormatScientific(long double value, int digits);

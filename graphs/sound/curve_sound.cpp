@@ -30,14 +30,16 @@ double Pitch(double height)
 }
 
 // 0 at the left end of the x axis, 1 at its right end.
-double Position(double hundredths)
+double Position(const GraphTrace& trace, double hundredths)
 {
-    return (hundredths - kTraceLeftEnd) / (kTraceRightEnd - kTraceLeftEnd);
+    return (hundredths - trace.leftEnd) / (trace.rightEnd - trace.leftEnd);
 }
 
-bool InInterval(const GraphTrace& trace, double hundredths)
+bool InFilledArea(const GraphTrace& trace, double hundredths)
 {
-    return trace.marks.size() == 2 && trace.marks[0] <= hundredths && hundredths <= trace.marks[1];
+    return std::any_of(trace.filled.begin(), trace.filled.end(), [hundredths](const TraceInterval& area) {
+        return area.from <= hundredths && hundredths <= area.to;
+    });
 }
 
 // The voice's wave at a phase, with the harmonics' share `fullness` (0..1).
@@ -94,13 +96,13 @@ std::vector<float> CurveSound(const GraphTrace& trace, const SoundSpan& span)
     std::vector<Voice> voices;
     for (int k = 0; k <= steps; ++k) {
         const int hundredths = span.from + step * k;
-        const double angle = Position(hundredths) * std::numbers::pi / 2;
+        const double angle = Position(trace, hundredths) * std::numbers::pi / 2;
         voices.push_back({Pitch(HeightAt(trace, hundredths)), std::cos(angle), std::sin(angle)});
     }
 
     // Changes of timbre glide over the fade's time, so that they do not click.
     const double fullnessStep = 1 / (kFadeSeconds * kSoundRate);
-    double fullness = InInterval(trace, span.from) ? 1 : 0;
+    double fullness = InFilledArea(trace, span.from) ? 1 : 0;
     double phase = 0;
     for (int frame = 0; frame < frames; ++frame) {
         const double travelled = static_cast<double>(frame) / frames * steps;
@@ -110,7 +112,7 @@ std::vector<float> CurveSound(const GraphTrace& trace, const SoundSpan& span)
         const Voice& to = voices[std::min(before + 1, steps)];
         const auto glide = [share](double a, double b) { return a + share * (b - a); };
 
-        const double target = InInterval(trace, span.from + step * travelled) ? 1 : 0;
+        const double target = InFilledArea(trace, span.from + step * travelled) ? 1 : 0;
         fullness = std::clamp(target, fullness - fullnessStep, fullness + fullnessStep);
         const double voice = kSoundLevel * Envelope(frame, frames) * Wave(phase, fullness);
         phase += 2 * std::numbers::pi * glide(from.pitch, to.pitch) / kSoundRate;
@@ -121,11 +123,10 @@ std::vector<float> CurveSound(const GraphTrace& trace, const SoundSpan& span)
         samples[2 * frame + 1] = static_cast<float>(voice * glide(from.right, to.right));
     }
     // A tone that stands still passes no marker; a click there would also break its fade in.
-    if (trace.marks.size() == 1 && steps > 0) {
-        const int mark = trace.marks.front();
-        const int passed = (mark - span.from) * step;
+    if (trace.click && steps > 0) {
+        const int passed = (*trace.click - span.from) * step;
         if (0 <= passed && passed <= steps)
-            AddClick(samples, passed * frames / steps, Position(mark));
+            AddClick(samples, passed * frames / steps, Position(trace, *trace.click));
     }
     return samples;
 }
