@@ -207,3 +207,11 @@ std::string FormatScientific(long double value, int digits)
         text.append(1, DecimalSeparator).append(decimal.digits, 1);
     return text + "e" + std::to_string(decimal.pointPosition - 1);
 }
+
+std::string FormatFigure(long double value, int digits)
+{
+    constexpr long double kSmallestFixed = 1e-6L;
+    if (value != 0 && std::abs(value) < kSmallestFixed)
+        return FormatScientific(value, digits);
+    return FormatSignificant(value, digits);
+}

@@ -33,3 +33,8 @@ std::string FormatProbabilityPercent(long double percent);
 // "1.23e-120". For figures too small to show in fixed point; zero as
 // FormatSignificant gives it.
 std::string FormatScientific(long double value, int digits);
+
+// `digits` significant digits: as FormatSignificant down to 1e-6 in
+// magnitude, as FormatScientific below, where fixed point would run to more
+// decimals than a figure beside a graph holds (a tail beyond t = 40 is near 1e-120).
+std::string FormatFigure(long double value, int digits);

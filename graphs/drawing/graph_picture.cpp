@@ -14,6 +14,7 @@ void DrawTexts(Canvas& canvas, const std::vector<GraphText>& texts)
         canvas.setFontColor(text.colour);
         canvas.textOut(text.at.x(), text.at.y(), text.text);
     }
+    canvas.setFontColor(kWhite);  // the axes' labels
 }
 
 // Piece by piece, so that a piece's fill lies under that piece and over the one before it.

@@ -9,21 +9,11 @@
 
 namespace {
 
-// Below this, a figure in fixed point would run to more decimals than a
-// readout holds (a tail beyond t = 40 is near 1e-120): it is written with its exponent.
-constexpr long double kSmallestFixed = 1e-6L;
-
-QString Significant(long double value)
-{
-    if (value != 0 && std::abs(value) < kSmallestFixed)
-        return QString::fromStdString(FormatScientific(value, 3));
-    return QString::fromStdString(FormatSignificant(value, 3));
-}
-
+// A tiny tail with its exponent, as FormatFigure writes it; the rest to three
+// significant digits of the nearer of its distances to 0 and 100.
 QString Percent(long double percent)
 {
-    const std::string text =
-        percent != 0 && percent < kSmallestFixed ? FormatScientific(percent, 3) : FormatProbabilityPercent(percent);
+    const std::string text = percent < 1 ? FormatFigure(percent, 3) : FormatProbabilityPercent(percent);
     return QString::fromStdString(text) + QStringLiteral(" %");
 }
 
@@ -74,6 +64,6 @@ QStringList TraceReadoutLines(const GraphTrace& trace, int hundredths)
                       QStringLiteral("P(X>t) = ") + Percent(readout.above),
                       QStringLiteral("P(|X|>|t|) = ") + Percent(readout.twoSided)};
     if (trace.readsDensity)
-        lines.append(QStringLiteral("f(t) = ") + Significant(readout.density));
+        lines.append(QStringLiteral("f(t) = ") + QString::fromStdString(FormatFigure(readout.density, 3)));
     return lines;
 }
