@@ -226,7 +226,7 @@ void AddCriticalValues(GraphPicture& graph, const Canvas& canvas, const std::vec
 // The texts of the picture and of its description.
 struct Words {
     QString df;         // "Degrees of freedom = 17.776"
-    QString pArea;      // "Filled: p = 0.07939 (two-sided)"
+    QString pArea;      // "Filled: p = 0.07940 (two-sided)"
     QString rejection;  // "Hatched: rejection region at α = 0.05"
 };
 
