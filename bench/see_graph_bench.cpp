@@ -1,11 +1,13 @@
 // A whole graph-button press without the window: the tables for the DF field
 // (one series evaluation per grid element) and the picture at the screen's
 // pixel ratio, with the program's series beside the literal one, and at ratio 2
-// beside 1; then a shown picture drawn again, at ratios 1, 2, 5 and 6.
+// beside 1; then a shown picture drawn again, at ratios 1, 2, 5 and 6: the
+// designed graphs and the t-test's graph.
 
 #include "calc/distribution_tables.h"
 #include "graphs/drawing/cumulative_graph.h"
 #include "graphs/drawing/density_graph.h"
+#include "graphs/drawing/ttest_graph.h"
 #include "testsupport/literal_reference.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +23,17 @@ CanvasPicture DrawCumulative(const DistributionTables& tables)
 CanvasPicture DrawDensity(const DistributionTables& tables)
 {
     return DrawDensityGraph({.DF = "10", .Lower = "-1.81", .Upper = "1.81", .Probability = "90"}, -1.81, 1.81, tables);
+}
+
+// The t-test's graph of the sleep data's Welch test, two-sided: DF 17.776,
+// t = -1.8608, both tails filled and hatched; its own curve, no tables.
+CanvasPicture DrawTTest(const DistributionTables& /*tables*/)
+{
+    return DrawTTestGraph({.DF = 17.776,
+                           .t = -1.8608,
+                           .alternative = Alternative::TwoSided,
+                           .alpha = 0.05,
+                           .caption = QStringLiteral("Welch's t(17.78) = −1.86, p = .079, 95% CI [−3.37, 0.21]")});
 }
 
 template <TwoSidedSeries Series, CanvasPicture (*Draw)(const DistributionTables&), int Ratio = 1>
@@ -42,6 +55,15 @@ BENCHMARK(Press<LiteralTwoSidedProbability, DrawCumulative>)->Name("SeeGraph/lit
 BENCHMARK(Press<TwoSidedProbability, DrawDensity>)->Name("SeeIntervalGraph")->Apply(DFs);
 BENCHMARK(Press<LiteralTwoSidedProbability, DrawDensity>)->Name("SeeIntervalGraph/literal")->Apply(DFs);
 BENCHMARK(Press<TwoSidedProbability, DrawCumulative, 2>)->Name("SeeGraph/ratio2")->Apply(DFs);
+
+// The t-test graph's press: its picture described (the density at 801
+// points, the critical values) and rendered at 1x.
+void SeeTestGraph(benchmark::State& bench)
+{
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(RenderImage(DrawTTest(DistributionTables{}), 1));
+}
+BENCHMARK(SeeTestGraph)->Name("SeeTestGraph")->Unit(benchmark::kMillisecond);
 BENCHMARK(Press<TwoSidedProbability, DrawDensity, 2>)->Name("SeeIntervalGraph/ratio2")->Apply(DFs);
 
 // A shown picture drawn again for another size or screen, from its
@@ -77,8 +99,10 @@ void Ratios(benchmark::internal::Benchmark* benchmark)
 }
 
 BENCHMARK(Render<DrawCumulative>)->Name("RenderGraph/DF:300")->Apply(Ratios);
+BENCHMARK(Render<DrawTTest>)->Name("RenderTTestGraph/DF:17.776")->Apply(Ratios);
 BENCHMARK(Render<DrawDensity>)->Name("RenderIntervalGraph/DF:300")->Apply(Ratios);
 BENCHMARK(RenderResizing<DrawCumulative>)->Name("RenderGraph/DF:300/resizing")->Apply(Ratios);
+BENCHMARK(RenderResizing<DrawTTest>)->Name("RenderTTestGraph/DF:17.776/resizing")->Apply(Ratios);
 BENCHMARK(RenderResizing<DrawDensity>)->Name("RenderIntervalGraph/DF:300/resizing")->Apply(Ratios);
 
 }  // namespace

@@ -196,18 +196,22 @@ std::string FormatProbabilityPercent(long double percent)
 
 namespace {
 
-// d.ddd...E+x with `decimals` digits after the separator, rounded half to even.
-std::string ScientificHalfEven(long double value, int decimals)
+struct Scientific {
+    std::string mantissa;  // d.ddd..., after the current DecimalSeparator
+    std::ptrdiff_t exponent;
+};
+
+// `digits` significant digits of a finite, nonzero value, rounded half to even.
+Scientific ScientificDigits(long double value, int digits)
 {
     DecimalDigits decimal = EighteenDigits(value);
-    // Rounded at the digit that follows the mantissa's last, counted from the point.
-    RoundToDecimals(decimal, decimals + 1 - decimal.pointPosition, Halves::ToEven);
-    const std::ptrdiff_t exponent = decimal.pointPosition - 1;
-    std::string mantissa = decimal.digits.substr(0, 1);
-    mantissa += DecimalSeparator;
-    mantissa += decimal.digits.substr(1, static_cast<std::size_t>(decimals));
-    const std::string sign = decimal.negative ? "-" : "";
-    return sign + mantissa + "E" + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+    RoundToDecimals(decimal, digits - decimal.pointPosition, Halves::ToEven);
+    decimal.digits.resize(static_cast<std::size_t>(digits));  // a carry's new leading 1 pushed a 0 out
+    std::string mantissa = decimal.negative ? "-" : "";
+    mantissa += decimal.digits.front();
+    if (digits > 1)
+        mantissa.append(1, DecimalSeparator).append(decimal.digits, 1);
+    return {mantissa, decimal.pointPosition - 1};
 }
 
 }  // namespace
@@ -216,7 +220,25 @@ std::string FormatCriticalValue(long double value, int decimals)
 {
     // Judged on the value as it rounds: 99999999999.9996 at 3 decimals would need 15 digits.
     const long double units = std::fabs(value) * std::pow(10.0L, decimals);
-    if (std::isfinite(value) && units >= std::pow(10.0L, kTrustedDigits) - 0.5L)
-        return ScientificHalfEven(value, decimals);
-    return FixedHalfEven(value, decimals);
+    if (!std::isfinite(value) || units < std::pow(10.0L, kTrustedDigits) - 0.5L)
+        return FixedHalfEven(value, decimals);
+    const Scientific scientific = ScientificDigits(value, decimals + 1);
+    return scientific.mantissa + "E" + (scientific.exponent < 0 ? "-" : "+") +
+           std::to_string(std::abs(scientific.exponent));
+}
+
+std::string FormatScientific(long double value, int digits)
+{
+    if (!std::isfinite(value) || value == 0)
+        return FormatSignificant(value, digits);
+    const Scientific scientific = ScientificDigits(value, digits);
+    return scientific.mantissa + "e" + std::to_string(scientific.exponent);
+}
+
+std::string FormatFigure(long double value, int digits)
+{
+    constexpr long double kSmallestFixed = 1e-6L;
+    if (value != 0 && std::abs(value) < kSmallestFixed)
+        return FormatScientific(value, digits);
+    return FormatSignificant(value, digits);
 }

@@ -34,3 +34,14 @@ std::string FormatProbabilityPercent(long double percent);
 // every digit shown is right: 318309886.184 at 3 decimals, 3.183E+12 at 3.
 inline constexpr int kTrustedDigits = 14;
 std::string FormatCriticalValue(long double value, int decimals);
+
+// `digits` significant digits with a decimal exponent, rounded half to even,
+// after the current DecimalSeparator: FormatScientific(1.2345e-120, 3) is
+// "1.23e-120". For figures too small to show in fixed point; zero as
+// FormatSignificant gives it.
+std::string FormatScientific(long double value, int digits);
+
+// `digits` significant digits: as FormatSignificant down to 1e-6 in
+// magnitude, as FormatScientific below, where fixed point would run to more
+// decimals than a figure beside a graph holds (a tail beyond t = 40 is near 1e-120).
+std::string FormatFigure(long double value, int digits);

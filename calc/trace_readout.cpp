@@ -1,6 +1,8 @@
 #include "calc/trace_readout.h"
 
+#include "calc/degrees_of_freedom.h"
 #include "calc/interval_probability.h"
+#include "calc/student_t.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,18 @@ TraceReadout ReadoutAt(int DF, double t)
     const double below = CumulativePercent(DF, t);
     const double above = CumulativePercent(DF, -t);
     return {.below = below, .above = above, .twoSided = 2 * std::min(below, above), .density = TDensity(DF, t)};
+}
+
+TraceReadout SeriesReadoutAt(double DF, double t)
+{
+    return ReadoutAt(ClampDF(DF), t);
+}
+
+TraceReadout StudentReadoutAt(double DF, double t)
+{
+    const double below = 100 * StudentLowerTail(DF, t);
+    const double above = 100 * StudentUpperTail(DF, t);
+    return {.below = below, .above = above, .twoSided = 2 * std::min(below, above), .density = StudentDensity(DF, t)};
 }
 
 double TDensity(int DF, double t)

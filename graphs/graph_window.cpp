@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "desktop/designed_font.h"
+#include "desktop/show_in_front.h"
 #include "desktop/window_geometry.h"
 #include "graphs/drawing/graph_card.h"
 #include "graphs/picture_layout.h"
@@ -117,4 +118,24 @@ TForm5::TForm5()
                    .outer = QRect(760, 196, 520, 376),
                    .imageAt = QPoint(16, 9)})
 {
+}
+
+// Beside the cumulative graph's place, as large.
+TTestGraphWindow::TTestGraphWindow()
+    : GraphWindow({.name = QStringLiteral("TTestGraph"),
+                   .caption = QStringLiteral("t-test graph"),
+                   .outer = QRect(790, 150, 518, 383),
+                   .imageAt = QPoint(16, 16)})
+{
+}
+
+void TTestGraphWindow::setTest(const TTestFigures& figures)
+{
+    Image1->setPicture(DrawTTestGraph(figures));
+}
+
+void TTestGraphWindow::showTest(const TTestFigures& figures)
+{
+    setTest(figures);
+    ShowInFront(this);
 }

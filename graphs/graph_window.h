@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphs/drawing/ttest_graph.h"
+
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -59,4 +61,18 @@ class TForm5 : public GraphWindow {
 
 public:
     TForm5();
+};
+
+// The t-test's graph: the density of t at the test's DF with its p-value's
+// area and its rejection region (ttest_graph.h).
+class TTestGraphWindow : public GraphWindow {
+    Q_OBJECT
+
+public:
+    TTestGraphWindow();
+
+    // Draws the test's figures: a window open shows them at once.
+    void setTest(const TTestFigures& figures);
+    // Draws them and shows the window in front, also when it was open.
+    void showTest(const TTestFigures& figures);
 };

@@ -37,17 +37,17 @@ void PictureAccessible::setCurrentValue(const QVariant& value)
 
 QVariant PictureAccessible::maximumValue() const
 {
-    return TraceT(kTraceRightEnd);
+    return TraceT(view()->trace().rightEnd);
 }
 
 QVariant PictureAccessible::minimumValue() const
 {
-    return TraceT(kTraceLeftEnd);
+    return TraceT(view()->trace().leftEnd);
 }
 
 QVariant PictureAccessible::minimumStepSize() const
 {
-    return TraceT(1);
+    return TraceT(view()->trace().step);
 }
 
 PictureView* PictureAccessible::view() const

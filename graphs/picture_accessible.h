@@ -6,7 +6,8 @@
 class PictureView;
 
 // A graph picture as a screen reader sees it: a picture whose value is the
-// t where its trace stands, from -4 to 4 in steps of 0.01, and whose name
+// t where its trace stands, over its x axis in the trace's steps (-4 to 4 in
+// steps of 0.01 on the designed graphs), and whose name
 // is the trace's readout once the trace shows. A screen reader speaks a change
 // of value with that name; it may also set the value to move the trace.
 class PictureAccessible : public QAccessibleWidget, public QAccessibleValueInterface {

@@ -29,6 +29,9 @@
 
 namespace {
 
+// Page Up and Page Down move the trace by this many of its steps: 0.5 on the designed graphs.
+constexpr int kPageSteps = 50;
+
 struct FileType {
     QString filter;
     QString suffix;
@@ -52,12 +55,19 @@ bool IsKnownSuffix(const QString& suffix)
     return std::any_of(kFileTypes.begin(), kFileTypes.end(), [&](const FileType& t) { return t.suffix == suffix; });
 }
 
+// A t-value, or a step of it, as the keys' description names it: "0.01", "-4".
+QString TValueText(int hundredths)
+{
+    return QString::number(TraceT(hundredths));
+}
+
 // How the keys move the trace, for a screen reader's user.
 QString TraceKeys(const GraphTrace& trace)
 {
-    return QStringLiteral("Left and Right move the trace by 0.01, Page Up and Page Down by 0.5, Home and End to "
-                          "-4 and 4, Enter to ") +
-           (trace.marks.size() == 1 ? QStringLiteral("the marked t") : QStringLiteral("L, then U"));
+    return QStringLiteral("Left and Right move the trace by %1, Page Up and Page Down by %2, Home and End to %3 and "
+                          "%4, Enter to %5")
+        .arg(TValueText(trace.step), TValueText(kPageSteps * trace.step), TValueText(trace.leftEnd),
+             TValueText(trace.rightEnd), trace.marksName);
 }
 
 const QString kAudioTraceOn = QStringLiteral("Audio trace on");
@@ -69,21 +79,21 @@ QString SoundKeys()
 
 // Where a key takes the trace from `from` (in hundredths); nothing for a key
 // that does not move it, or moves it to a mark (Enter).
-std::optional<int> KeyTarget(int key, int from)
+std::optional<int> KeyTarget(const GraphTrace& trace, int key, int from)
 {
     switch (key) {
     case Qt::Key_Left:
-        return from - 1;
+        return from - trace.step;
     case Qt::Key_Right:
-        return from + 1;
+        return from + trace.step;
     case Qt::Key_PageDown:
-        return from - 50;
+        return from - kPageSteps * trace.step;
     case Qt::Key_PageUp:
-        return from + 50;
+        return from + kPageSteps * trace.step;
     case Qt::Key_Home:
-        return kTraceLeftEnd;
+        return trace.leftEnd;
     case Qt::Key_End:
-        return kTraceRightEnd;
+        return trace.rightEnd;
     default:
         return std::nullopt;
     }
@@ -159,7 +169,7 @@ double PictureView::traceT() const
 void PictureView::moveTraceTo(double t)
 {
     if (hasTrace())
-        showTrace(TraceHundredths(t), false);
+        showTrace(TraceStop(picture_.trace, t), false);
 }
 
 void PictureView::setSoundPlayer(SoundPlayer* player)
@@ -174,7 +184,7 @@ void PictureView::playOrStopSweep()
         stopSound();
         return;
     }
-    playSound(kSweep);
+    playSound({picture_.trace.leftEnd, picture_.trace.rightEnd, kSweep.seconds});
     sweepEnds_.setRemainingTime(std::chrono::milliseconds(std::lround(kSweep.seconds * 1000)));
 }
 
@@ -227,6 +237,11 @@ void PictureView::soundUnheard(const QString& reason, bool first)
 int PictureView::traceStart() const
 {
     return picture_.trace.marks.empty() ? 0 : picture_.trace.marks.front();
+}
+
+int PictureView::held(int hundredths) const
+{
+    return std::clamp(hundredths, picture_.trace.leftEnd, picture_.trace.rightEnd);
 }
 
 QTransform PictureView::pictureToWidget() const
@@ -350,7 +365,7 @@ void PictureView::mouseMoveEvent(QMouseEvent* event)
         const QPointF centre = event->position() + QPointF(0.5, 0.5) / devicePixelRatioF();
         const double x = pictureToWidget().inverted().map(centre).x();
         if (OverXAxis(picture_.trace, x) || shown_)
-            showTrace(std::clamp(HundredthsAt(picture_.trace, x), kTraceLeftEnd, kTraceRightEnd), true);
+            showTrace(held(HundredthsAt(picture_.trace, x)), true);
     }
     QWidget::mouseMoveEvent(event);
 }
@@ -371,7 +386,7 @@ void PictureView::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int from = shown_ ? shown_->hundredths : traceStart();
-    std::optional<int> to = KeyTarget(event->key(), from);
+    std::optional<int> to = KeyTarget(picture_.trace, event->key(), from);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         to = picture_.trace.marks[nextMark_];
         nextMark_ = (nextMark_ + 1) % picture_.trace.marks.size();
@@ -380,7 +395,7 @@ void PictureView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    showTrace(std::clamp(*to, kTraceLeftEnd, kTraceRightEnd), false);
+    showTrace(held(*to), false);
 }
 
 void PictureView::hideEvent(QHideEvent* event)

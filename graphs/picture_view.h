@@ -53,8 +53,9 @@ public:
     QString writePicture(const QString& path, const QString& fallbackSuffix) const;
     void copyPicture() const;
 
-    // Whether the picture can be traced (the graphs can).
+    // Whether the picture can be traced (the graphs can), and how.
     bool hasTrace() const { return picture_.trace.DF != 0; }
+    const GraphTrace& trace() const { return picture_.trace; }
     // Where the trace stands, in hundredths of t, while it shows.
     std::optional<int> traceHundredths() const
     {
@@ -62,7 +63,7 @@ public:
     }
     // Where it stands, or would start: the value a screen reader reads.
     double traceT() const;
-    // To t (held to the x axis), as a key moves it.
+    // To the trace's stop nearest t (held to the x axis), as a key moves it.
     void moveTraceTo(double t);
 
     // Where the sounds are played; none: the keys that play them do nothing.
@@ -84,6 +85,8 @@ private:
     // The picture's 1x pixels on the widget, at its scale.
     QTransform pictureToWidget() const;
     int traceStart() const;
+    // Held to the x axis' ends.
+    int held(int hundredths) const;
     // Shows the trace at `hundredths`, repaints only the overlay, and tells a screen reader.
     void showTrace(int hundredths, bool byPointer);
     void hideTrace();

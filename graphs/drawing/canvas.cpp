@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPaintDevice>
+#include <QPainterPath>
 #include <QPolygon>
 #include <QPolygonF>
 
@@ -12,6 +13,9 @@
 #include <cstdlib>
 
 namespace {
+
+// The hatch's lines, pixels apart along a row.
+constexpr int kHatchSpacing = 6;
 
 // The pictures name the font "Arial"; its metric-compatible twin from
 // fonts-liberation draws them, so text takes the same room everywhere.
@@ -204,6 +208,7 @@ void Canvas::lineTo(CanvasPoint point)
 
 void Canvas::strokeCurve()
 {
+    paintHatch();
     // In short runs: the antialiasing rasterizer takes markedly longer over
     // one long path, and the runs meet where the curve barely turns, so their
     // flat ends join unseen.
@@ -218,6 +223,10 @@ void Canvas::strokeCurve()
 
 void Canvas::fillBelow(CanvasPoint from, CanvasPoint to, int bottom)
 {
+    if (brushStyle_ == BrushStyle::Hatched) {
+        hatchBelow(from, to, bottom);
+        return;
+    }
     if (rendering_ == Rendering::PixelExact) {
         fillRect(from.pixel.x(), from.pixel.y(), to.pixel.x(), bottom);
         return;
@@ -238,6 +247,66 @@ void Canvas::fillBelow(CanvasPoint from, CanvasPoint to, int bottom)
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(brushColor_);
     painter_.drawPolygon(area);
+}
+
+void Canvas::hatchBelow(CanvasPoint from, CanvasPoint to, int bottom)
+{
+    const int left = from.pixel.x();
+    const int right = to.pixel.x();
+    if (rendering_ == Rendering::PixelExact) {
+        QPolygon hatch;
+        for (int y = from.pixel.y(); y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if ((x + y) % kHatchSpacing == 0 && bounds_.contains(x, y))
+                    hatch.append(QPoint(x, y));
+        painter_.setPen(QPen(brushColor_, 1));
+        painter_.drawPoints(hatch);
+        return;
+    }
+    if (right <= left)
+        return;
+    const QPointF a = from.exact + kPixelCentre;
+    const QPointF b = to.exact + kPixelCentre;
+    const auto curveAt = [&](double x) {
+        return b.x() == a.x() ? a.y() : a.y() + (x - a.x()) * (b.y() - a.y()) / (b.x() - a.x());
+    };
+    const bool continues = !hatchTop_.isEmpty() && hatchTop_.constLast().x() == left && hatchBottom_ == bottom &&
+                           hatchColor_ == brushColor_;
+    if (!continues)
+        paintHatch();
+    hatchTop_.append(QPointF(left, curveAt(left)));
+    hatchTop_.append(QPointF(right, curveAt(right)));
+    hatchBottom_ = bottom;
+    hatchColor_ = brushColor_;
+}
+
+// The run's area cut out of lines one 1x pixel wide through the centres of
+// the pixels PixelExact paints: a filled path, which every device draws alike.
+void Canvas::paintHatch()
+{
+    if (hatchTop_.isEmpty())
+        return;
+    QPolygonF outline = hatchTop_;
+    outline << QPointF(hatchTop_.constLast().x(), hatchBottom_) << QPointF(hatchTop_.constFirst().x(), hatchBottom_);
+    hatchTop_.clear();
+    QPainterPath area;
+    area.addPolygon(outline);
+    area.closeSubpath();
+
+    const QRectF box = area.boundingRect().adjusted(-1, -1, 1, 1);
+    const double halfWidth = std::sqrt(0.5);  // across a line x + y = c, half a pixel
+    QPainterPath lines;
+    const double lowest = box.left() + box.top();
+    for (double c = std::ceil((lowest - 1) / kHatchSpacing) * kHatchSpacing + 1;
+         c - halfWidth < box.right() + box.bottom(); c += kHatchSpacing) {
+        lines.addPolygon(
+            QPolygonF{{QPointF(c - halfWidth - box.top(), box.top()), QPointF(c + halfWidth - box.top(), box.top()),
+                       QPointF(c + halfWidth - box.bottom(), box.bottom()),
+                       QPointF(c - halfWidth - box.bottom(), box.bottom())}});
+        lines.closeSubpath();
+    }
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.fillPath(area.intersected(lines), hatchColor_);
 }
 
 // The line is stepped along its longer extent, the end point left out.

@@ -42,6 +42,7 @@ inline constexpr QPointF kPixelCentre(0.5, 0.5);
 class Canvas {
 public:
     enum class PenStyle { Solid, Dotted };
+    enum class BrushStyle { Solid, Hatched };
     enum class Rendering { PixelExact, Smooth };
 
     // The device must outlive the canvas.
@@ -51,6 +52,8 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     void setBrushColor(QColor color) { brushColor_ = color; }
+    // The style of fillBelow's areas; fillRect and the texts' boxes are solid.
+    void setBrushStyle(BrushStyle style) { brushStyle_ = style; }
     void setPenStyle(PenStyle style);
     void setPenColor(QColor color);
     void setPenWidth(int width);
@@ -72,6 +75,8 @@ public:
     // The area under a piece of curve from `from` to `to`, down to `bottom`
     // (left out), between the columns of the two pixels (the right one left
     // out). PixelExact fills it up to the row of `from`, Smooth up to the curve.
+    // Smooth hatches a run of such pieces at once, over what was filled under
+    // it and under the curve, when anything else is drawn, or at the end.
     void fillBelow(CanvasPoint from, CanvasPoint to, int bottom);
     void textOut(int x, int y, const QString& text);
     int textWidth(const QString& text) const;
@@ -81,6 +86,8 @@ public:
 private:
     void setFont(QFont font);
     void strokeCurve();
+    void hatchBelow(CanvasPoint from, CanvasPoint to, int bottom);
+    void paintHatch();
     void plotLine(QPoint start, QPoint end);
     void strokeLine(QPoint start, QPoint end);
     void stroke(const QPolygonF& line);
@@ -89,6 +96,7 @@ private:
     QRect bounds_;
     QPainter painter_;
     QColor brushColor_ = Qt::white;
+    BrushStyle brushStyle_ = BrushStyle::Solid;
     QColor penColor_ = Qt::black;
     QColor fontColor_ = Qt::black;
     PenStyle penStyle_ = PenStyle::Solid;
@@ -99,4 +107,9 @@ private:
     QPoint position_;
     QPointF exactPosition_;
     QPolygonF curve_;  // Smooth: the exact points of the curve not yet stroked
+    // Smooth: the run of hatched pieces not yet painted, as the curve along
+    // its top, down to `hatchBottom_`, in `hatchColor_`.
+    QPolygonF hatchTop_;
+    int hatchBottom_ = 0;
+    QColor hatchColor_;
 };

@@ -65,18 +65,15 @@ void DrawYTicks(Canvas& canvas, const GraphAxes& axes)
 
 void DrawXTicks(Canvas& canvas, const GraphAxes& axes)
 {
-    for (int k = 0; k <= axes.XIntervals; ++k) {
-        const long double share = static_cast<long double>(k) / axes.XIntervals;
-        const int x = RoundHalfEvenToInt(share * axes.XAxisLength + kOriginX);
+    int value = axes.XAxisMin / axes.XTickStep * axes.XTickStep;
+    if (value < axes.XAxisMin)
+        value += axes.XTickStep;
+    for (; value <= axes.XAxisMax; value += axes.XTickStep) {
+        const int x = ColumnOf(axes, value);
         canvas.moveTo(x, kOriginY);
         canvas.lineTo(x, kOriginY + kTickLength);
-
-        // The product in integers, the quotient stored as a double.
-        const double value = static_cast<double>(
-            axes.XAxisMin + static_cast<long double>((axes.XAxisMax - axes.XAxisMin) * k) / axes.XIntervals);
         // 8 pixels left of the tick, 8 below its end.
-        canvas.textOut(RoundHalfEvenToInt(share * axes.XAxisLength + kOriginX - 8), kOriginY + 12,
-                       Label(axes.XDecimals, value));
+        canvas.textOut(x - 8, kOriginY + 12, Label(axes.XDecimals, value));
     }
 }
 

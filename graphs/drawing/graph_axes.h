@@ -3,7 +3,7 @@
 class Canvas;
 struct CanvasPoint;
 
-// Both graphs put their axes at the same place: they meet at (kOriginX, kOriginY),
+// Every graph puts its axes at the same place: they meet at (kOriginX, kOriginY),
 // the x axis runs right and the y axis up from there.
 inline constexpr int kOriginX = 70;
 inline constexpr int kOriginY = 260;
@@ -15,7 +15,7 @@ struct GraphAxes {
     int XAxisMax;       // value at its right end
     int YAxisMin;       // value at the x axis
     int YAxisMax;       // value at the top of the y axis
-    int XIntervals;     // intervals between x ticks
+    int XTickStep;      // x between ticks: a tick at each multiple of it on the axis
     int YIntervals;     // intervals between y ticks
     int XAxisLength;    // pixels
     int YAxisLength;    // pixels

@@ -1,9 +1,7 @@
 #include "graphs/drawing/graph_trace.h"
 
-#include "calc/degrees_of_freedom.h"
 #include "calc/number_format.h"
 #include "calc/round_half_even.h"
-#include "calc/trace_readout.h"
 #include "graphs/drawing/canvas.h"
 
 #include <algorithm>
@@ -11,9 +9,18 @@
 
 namespace {
 
-QString Percent(double percent)
+// A tiny tail with its exponent, as FormatFigure writes it; the rest to three
+// significant digits of the nearer of its distances to 0 and 100.
+QString Percent(long double percent)
 {
-    return QString::fromStdString(FormatProbabilityPercent(percent)) + QStringLiteral(" %");
+    const std::string text = percent < 1 ? FormatFigure(percent, 3) : FormatProbabilityPercent(percent);
+    return QString::fromStdString(text) + QStringLiteral(" %");
+}
+
+// The nearest multiple of `step` to `hundredths`, ties to the even one.
+int NearestStop(long double hundredths, int step)
+{
+    return RoundHalfEvenToInt(hundredths / step) * step;
 }
 
 }  // namespace
@@ -28,11 +35,18 @@ double TraceT(int hundredths)
     return hundredths / 100.0;
 }
 
+int TraceStop(const GraphTrace& trace, double t)
+{
+    const double hundredths =
+        std::clamp(t * 100, static_cast<double>(trace.leftEnd), static_cast<double>(trace.rightEnd));
+    return NearestStop(hundredths, trace.step);
+}
+
 int HundredthsAt(const GraphTrace& trace, double pictureX)
 {
     // Far off the axis the value is far off too; the clamp keeps it an int.
     const long double t = XAt(trace.axes, pictureX - kPixelCentre.x());
-    return RoundHalfEvenToInt(std::clamp(t * 100, -1e6L, 1e6L));
+    return NearestStop(std::clamp(t * 100, -1e6L, 1e6L), trace.step);
 }
 
 bool OverXAxis(const GraphTrace& trace, double pictureX)
@@ -44,13 +58,12 @@ bool OverXAxis(const GraphTrace& trace, double pictureX)
 QStringList TraceReadoutLines(const GraphTrace& trace, int hundredths)
 {
     const double t = TraceT(hundredths);
-    // The series holds for the DF field's range; the field is in it once left.
-    const TraceReadout readout = ReadoutAt(ClampDF(trace.DF), t);
+    const TraceReadout readout = trace.readout(trace.DF, t);
     QStringList lines{QStringLiteral("t = ") + QString::fromStdString(Format("%0.2f", t)),
                       QStringLiteral("P(X<t) = ") + Percent(readout.below),
                       QStringLiteral("P(X>t) = ") + Percent(readout.above),
                       QStringLiteral("P(|X|>|t|) = ") + Percent(readout.twoSided)};
     if (trace.readsDensity)
-        lines.append(QStringLiteral("f(t) = ") + QString::fromStdString(FormatSignificant(readout.density, 3)));
+        lines.append(QStringLiteral("f(t) = ") + QString::fromStdString(FormatFigure(readout.density, 3)));
     return lines;
 }

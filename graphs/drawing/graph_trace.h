@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/trace_readout.h"
 #include "graphs/drawing/graph_axes.h"
 
 #include <QPointF>
@@ -7,34 +8,55 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
-// The trace stands on t-values in hundredths, over the x axis from -4 to 4.
+// The trace stands on t-values in hundredths; on the designed graphs over the
+// x axis from -4 to 4, a hundredth at a time.
 inline constexpr int kTraceLeftEnd = -400;
 inline constexpr int kTraceRightEnd = 400;
 
-// What a graph picture gives the trace that reads it: the DF of the press that
-// drew it, the t-values it marks, and its own mapping between t and the
-// picture, so that the trace stands where the picture drew.
+// t-values from `from` to `to`, both in hundredths and both included.
+struct TraceInterval {
+    int from;
+    int to;
+};
+
+// What a graph picture gives the trace that reads it: the distribution it
+// reads, where it stands, the t-values it marks, and its own mapping between
+// t and the picture, so that the trace stands where the picture drew.
 struct GraphTrace {
-    int DF = 0;                 // the DF field's value, not lowered; 0: the picture has no trace
+    double DF = 0;  // the DF read (a field's value, not lowered); 0: the picture has no trace
+    // The figures at t: by default the interval command's series at a whole DF.
+    TraceReadout (*readout)(double DF, double t) = SeriesReadoutAt;
     bool readsDensity = false;  // the readout adds the density
-    std::vector<int> marks;     // in hundredths: the marked t, or L then U; the trace starts at the first
-    GraphAxes axes{};           // the picture's axes
+    // The ends of the x axis and the trace's step, in hundredths.
+    int leftEnd = kTraceLeftEnd;
+    int rightEnd = kTraceRightEnd;
+    int step = 1;
+    std::vector<int> marks;  // in hundredths: where Enter goes, in turn; the trace starts at the first
+    QString marksName;       // what they are, for a screen reader: "the marked t"
+    // What a sweep makes heard: a click where it passes `click`, a fuller
+    // sound over the areas the picture fills.
+    std::optional<int> click{};
+    std::vector<TraceInterval> filled{};
+    GraphAxes axes{};                                // the picture's axes
     std::function<QPointF(int hundredths)> curveAt;  // the drawn curve's exact point at t
 };
 
-// The nearest hundredth of t, held to the ends of the x axis.
+// The nearest hundredth of t, held to the designed graphs' axis, -4 to 4.
 int TraceHundredths(double t);
 double TraceT(int hundredths);
+// The trace's stop nearest to t (a multiple of its step), held to its ends.
+int TraceStop(const GraphTrace& trace, double t);
 
 // The t under a point of the 1x picture (the pixel (x, y) being the area from
-// x to x + 1), to the nearest hundredth, not held to the axis.
+// x to x + 1), to the nearest multiple of the trace's step, not held to the axis.
 int HundredthsAt(const GraphTrace& trace, double pictureX);
 
 // Whether a point of the 1x picture lies in one of the columns of the x axis,
-// from that of -4 to that of 4 (whose t, to the nearest hundredth, may lie a
-// hundredth beyond the axis: the trace takes the axis end there).
+// from that of its left end to that of its right end (whose t, to the nearest
+// stop, may lie a stop beyond the axis: the trace takes the axis end there).
 bool OverXAxis(const GraphTrace& trace, double pictureX);
 
 // The readout at t, one line a figure: "t = 1.81", "P(X<t) = 94.98 %", ...

@@ -30,14 +30,16 @@ double Pitch(double height)
 }
 
 // 0 at the left end of the x axis, 1 at its right end.
-double Position(double hundredths)
+double Position(const CurvePoints& points, double hundredths)
 {
-    return (hundredths - kTraceLeftEnd) / (kTraceRightEnd - kTraceLeftEnd);
+    return (hundredths - points.leftEnd) / (points.rightEnd - points.leftEnd);
 }
 
-bool InInterval(const std::vector<int>& marks, double hundredths)
+bool InFilledArea(const CurvePoints& points, double hundredths)
 {
-    return marks.size() == 2 && marks[0] <= hundredths && hundredths <= marks[1];
+    return std::any_of(points.filled.begin(), points.filled.end(), [hundredths](const TraceInterval& area) {
+        return area.from <= hundredths && hundredths <= area.to;
+    });
 }
 
 // The voice's wave at a phase, with the harmonics' share `fullness` (0..1).
@@ -80,7 +82,12 @@ void AddClick(std::vector<float>& samples, int frame, double position)
 
 CurvePoints CurvePointsOf(const GraphTrace& trace, const SoundSpan& span)
 {
-    CurvePoints points{.span = span, .heights = {}, .marks = trace.marks};
+    CurvePoints points{.span = span,
+                       .heights = {},
+                       .leftEnd = trace.leftEnd,
+                       .rightEnd = trace.rightEnd,
+                       .click = trace.click,
+                       .filled = trace.filled};
     const int step = span.to >= span.from ? 1 : -1;
     for (int hundredths = span.from; hundredths != span.to + step; hundredths += step)
         points.heights.push_back(HeightAt(trace, hundredths));
@@ -104,13 +111,13 @@ std::vector<float> CurveSound(const CurvePoints& points)
     std::vector<Voice> voices;
     for (int k = 0; k <= steps; ++k) {
         const int hundredths = span.from + step * k;
-        const double angle = Position(hundredths) * std::numbers::pi / 2;
+        const double angle = Position(points, hundredths) * std::numbers::pi / 2;
         voices.push_back({Pitch(points.heights[k]), std::cos(angle), std::sin(angle)});
     }
 
     // Changes of timbre glide over the fade's time, so that they do not click.
     const double fullnessStep = 1 / (kFadeSeconds * kSoundRate);
-    double fullness = InInterval(points.marks, span.from) ? 1 : 0;
+    double fullness = InFilledArea(points, span.from) ? 1 : 0;
     double phase = 0;
     for (int frame = 0; frame < frames; ++frame) {
         const double travelled = static_cast<double>(frame) / frames * steps;
@@ -120,7 +127,7 @@ std::vector<float> CurveSound(const CurvePoints& points)
         const Voice& to = voices[std::min(before + 1, steps)];
         const auto glide = [share](double a, double b) { return a + share * (b - a); };
 
-        const double target = InInterval(points.marks, span.from + step * travelled) ? 1 : 0;
+        const double target = InFilledArea(points, span.from + step * travelled) ? 1 : 0;
         fullness = std::clamp(target, fullness - fullnessStep, fullness + fullnessStep);
         const double voice = kSoundLevel * Envelope(frame, frames) * Wave(phase, fullness);
         phase += 2 * std::numbers::pi * glide(from.pitch, to.pitch) / kSoundRate;
@@ -131,11 +138,10 @@ std::vector<float> CurveSound(const CurvePoints& points)
         samples[2 * frame + 1] = static_cast<float>(voice * glide(from.right, to.right));
     }
     // A tone that stands still passes no marker; a click there would also break its fade in.
-    if (points.marks.size() == 1 && steps > 0) {
-        const int mark = points.marks.front();
-        const int passed = (mark - span.from) * step;
+    if (points.click && steps > 0) {
+        const int passed = (*points.click - span.from) * step;
         if (0 <= passed && passed <= steps)
-            AddClick(samples, passed * frames / steps, Position(mark));
+            AddClick(samples, passed * frames / steps, Position(points, *points.click));
     }
     return samples;
 }

@@ -2,14 +2,16 @@
 
 #include "graphs/drawing/graph_trace.h"
 
+#include <optional>
 #include <vector>
 
 // The graphs heard: pitch follows the curve's height on the picture's own y
 // axis, on a musical scale from kLowestPitch at the axis' bottom to
 // kHighestPitch at its top; the stereo position follows t, from left at -4 to
-// right at 4. A picture with one mark (the cumulative graph's marker) clicks
-// where the sweep passes it; one with two (the density's L and U) sounds
-// fuller, with added harmonics, between them, where its area is filled.
+// right at 4 (the ends of the picture's x axis). A sweep clicks where it
+// passes the trace's click (the cumulative graph's marker), and sounds
+// fuller, with added harmonics, over the areas the picture fills (between the
+// density's L and U).
 
 inline constexpr int kSoundRate = 48000;  // frames a second; a frame is left, then right
 inline constexpr double kLowestPitch = 220;
@@ -25,7 +27,8 @@ struct SoundSpan {
     double seconds;
 };
 
-// The whole curve, played by H.
+// The whole curve of the designed graphs, played by H; another x axis is
+// swept from end to end in the same time.
 inline constexpr SoundSpan kSweep{kTraceLeftEnd, kTraceRightEnd, 3.0};
 // A trace step: the sweep's voice held at one point.
 constexpr SoundSpan TraceTone(int hundredths)
@@ -39,7 +42,10 @@ constexpr SoundSpan TraceTone(int hundredths)
 struct CurvePoints {
     SoundSpan span;
     std::vector<double> heights;  // at each hundredth from span.from to span.to, as a share of the y axis
-    std::vector<int> marks;       // the trace's, in hundredths
+    int leftEnd;                  // the x axis' ends, in hundredths, for the stereo position
+    int rightEnd;
+    std::optional<int> click;  // the trace's, in hundredths
+    std::vector<TraceInterval> filled;
 };
 CurvePoints CurvePointsOf(const GraphTrace& trace, const SoundSpan& span);
 

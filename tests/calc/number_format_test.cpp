@@ -154,6 +154,35 @@ TEST(FormatSignificant, ShowsThreeDigitsOfTheNearerEnd)
     }
 }
 
+// A figure beside a graph: fixed point down to 1e-6, with its exponent below,
+// where the tails beyond t = 40 reach 1e-120.
+struct FigureRow {
+    long double value;
+    int digits;
+    char separator;
+    std::string figure;  // FormatFigure(value, digits)
+    const char* why;
+};
+
+TEST(FormatFigure, WritesTinyFiguresWithTheirExponent)
+{
+    const FigureRow rows[] = {
+        {0.0794015, 4, '.', "0.07940", "a p-value: four significant digits, the zero kept"},
+        {1.2e-6L, 3, '.', "0.00000120", "from 1e-6 on, fixed point"},
+        {9.9949e-7L, 3, '.', "9.99e-7", "below it, the exponent"},
+        {1.5713e-25L, 4, ',', "1,571e-25", "the separator of the system"},
+        {9.9996e-9L, 3, '.', "1.00e-8", "the carry moves the exponent"},
+        {1.125e-10L, 3, '.', "1.12e-10", "a half goes to the even 2"},
+        {-4.4e-120L, 2, '.', "-4.4e-120", "a sign and a three-digit exponent"},
+        {0, 3, '.', "0.0", "zero as FormatSignificant writes it"},
+    };
+    for (const FigureRow& row : rows) {
+        SCOPED_TRACE(row.why);
+        const ScopedDecimalSeparator separator(row.separator);
+        EXPECT_EQ(FormatFigure(row.value, row.digits), row.figure);
+    }
+}
+
 // A critical value at a chosen number of decimals, rounded half to even.
 struct HalfEvenRow {
     int decimals;

@@ -1,0 +1,339 @@
+// The t-test's graph: its x range, the p-value's area against the exact
+// share of the drawn range, the rejection region apart from it, the observed
+// t, its trace at a fractional DF, its sound, and its words.
+
+#include "calc/student_t.h"
+#include "graphs/drawing/graph_colours.h"
+#include "graphs/drawing/graph_trace.h"
+#include "graphs/drawing/ttest_graph.h"
+#include "graphs/sound/curve_sound.h"
+#include "tests/graphs/drawing/picture_probe.h"
+#include "tests/graphs/sound/sound_probe.h"
+#include "testsupport/scoped_decimal_separator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <utility>
+
+namespace {
+
+const QColor kOrange{0xFF, 0xA5, 0x00};
+
+TTestFigures Figures(double DF, double t, Alternative alternative, double alpha = 0.05)
+{
+    return {.DF = DF, .t = t, .alternative = alternative, .alpha = alpha, .caption = QStringLiteral("A test")};
+}
+
+struct RangeRow {
+    double t;
+    int range;
+    int tickStep;
+    int traceStep;  // hundredths
+    const char* why;
+};
+
+class RangeRule : public testing::TestWithParam<RangeRow> {};
+
+TEST_P(RangeRule, HoldsTheObservedTWithRoomBesideIt)
+{
+    const RangeRow& row = GetParam();
+    const int range = TTestRange(row.t);
+    EXPECT_EQ(range, row.range) << row.why;
+    EXPECT_EQ(TTestTickStep(range), row.tickStep) << row.why;
+    EXPECT_EQ(TTestTraceStep(range), row.traceStep) << row.why;
+    const GraphTrace trace = DrawTTestGraph(Figures(10, row.t, Alternative::TwoSided)).trace;
+    EXPECT_EQ(trace.leftEnd, -100 * row.range);
+    EXPECT_EQ(trace.rightEnd, 100 * row.range);
+    EXPECT_EQ(trace.step, row.traceStep);
+    EXPECT_EQ(trace.axes.XAxisMin, -row.range);
+    EXPECT_EQ(trace.axes.XAxisMax, row.range);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RangeRule,
+    testing::Values(RangeRow{0.5, 4, 1, 1, "at least 4: ticks of 1, the trace by 0.01"},
+                    RangeRow{3.9, 5, 1, 1, "4.9 up to 5: 10 intervals of 1; 5/400 = 0.0125, nearest 0.01"},
+                    RangeRow{-12.9, 14, 5, 5, "13.9 up to 14: 28/2 > 10 intervals; 0.035 ties up to 0.05"},
+                    RangeRow{3, 4, 1, 1, "|t| + 1 = 4 exactly"},
+                    RangeRow{5, 6, 2, 2, "6 intervals of 2; 0.015 ties up to 0.02"},
+                    RangeRow{38.5, 40, 10, 10, "39.5 up to 40: ticks of 10, the trace by 0.1"},
+                    RangeRow{-1e6, 40, 10, 10, "at most 40"}));
+
+// The tails of the p-value.
+std::vector<std::pair<double, double>> Tails(const TTestFigures& figures)
+{
+    const double t = figures.t;
+    const double far = 1e9;
+    if (figures.alternative == Alternative::Less)
+        return {{-far, t}};
+    if (figures.alternative == Alternative::Greater)
+        return {{t, far}};
+    return {{-far, -std::abs(t)}, {std::abs(t), far}};
+}
+
+// P(from < X < to), 0 when empty.
+double Between(double DF, double from, double to)
+{
+    return from < to ? StudentLowerTail(DF, to) - StudentLowerTail(DF, from) : 0.0;
+}
+
+// The probability over the 1x pixel column `column` (from its left edge to
+// its right one), and the share of it in the p-value's tails.
+struct ColumnProbability {
+    double all;
+    double inP;
+};
+
+ColumnProbability Exactly(const TTestFigures& figures, const GraphAxes& axes, int column)
+{
+    const double from = static_cast<double>(XAt(axes, column - 0.5));
+    const double to = static_cast<double>(XAt(axes, column + 0.5));
+    ColumnProbability probability{Between(figures.DF, from, to), 0};
+    for (const auto& [tailFrom, tailTo] : Tails(figures))
+        probability.inP += Between(figures.DF, std::max(from, tailFrom), std::min(to, tailTo));
+    return probability;
+}
+
+struct AreaRow {
+    double DF;
+    double t;
+    Alternative alternative;
+};
+
+void PrintTo(const AreaRow& row, std::ostream* os)
+{
+    *os << "DF " << row.DF << ", t " << row.t << ", alternative " << static_cast<int>(row.alternative);
+}
+
+class PArea : public testing::TestWithParam<AreaRow> {};
+
+// Column by column over the 1x picture: the height under the curve (the
+// fills' colours and the plot's blue from the axis up to the curve's white),
+// and whether the column lies in the p area (shows teal). The p area's share
+// of the area so measured matches P(tail within -R..R) / P(-R < X < R), taken
+// over the same columns: those of the marked lines, which cover the curve
+// and the fills there, are left out of both.
+TEST_P(PArea, TakesItsExactShareOfTheAreaUnderTheDrawnCurve)
+{
+    const AreaRow& row = GetParam();
+    const TTestFigures figures = Figures(row.DF, row.t, row.alternative);
+    const CanvasPicture picture = DrawTTestGraph(figures);
+    const QImage image = RenderImage(picture, 1);
+    const GraphAxes& axes = picture.trace.axes;
+    std::vector<int> lineColumns{ColumnOf(axes, row.t)};
+    for (const int mark : picture.trace.marks)
+        lineColumns.push_back(ColumnOf(axes, TraceT(mark)));
+    const auto underALine = [&](int column) {
+        return std::any_of(lineColumns.begin(), lineColumns.end(),
+                           [column](int line) { return line <= column && column <= line + 1; });
+    };
+
+    double under = 0;
+    double inP = 0;
+    double edges = 0;  // the heights of the columns where the p area starts or stops
+    bool wasP = false;
+    int columns = 0;
+    ColumnProbability exact{0, 0};
+    for (int column = ColumnOf(axes, axes.XAxisMin); column <= ColumnOf(axes, axes.XAxisMax); ++column) {
+        if (underALine(column))
+            continue;
+        // Where the curve lies on the axis, its white is the axis' own: no
+        // higher than two rows above where the trace finds the curve.
+        const double curveRow = picture.trace.curveAt(HundredthsAt(picture.trace, column + 0.5)).y();
+        // The curve's white row is half under it.
+        double height = 0;
+        bool teal = false;
+        for (int y = kOriginY - 1; y >= curveRow - 2; --y) {
+            const QColor colour = ColourAt(image, column, y);
+            if (colour != kTeal && colour != kBlue && colour != kOrange) {
+                height += 0.5;
+                break;
+            }
+            teal = teal || colour == kTeal;
+            ++height;
+        }
+        under += height;
+        if (teal)
+            inP += height;
+        if (teal != wasP)
+            edges += height;
+        wasP = teal;
+        ++columns;
+        const ColumnProbability probability = Exactly(figures, axes, column);
+        exact.all += probability.all;
+        exact.inP += probability.inP;
+    }
+    ASSERT_GT(under, 1000) << "the curve encloses an area";
+    // What the pixels allow: an edge of the area a column either way (the
+    // pieces' ends rounded to columns), and each column's height half a row
+    // (the curve's row rounded, the fill up to the row of the piece's left end).
+    const double allowed = (edges + 0.5 * columns) / under;
+    EXPECT_NEAR(inP / under, exact.inP / exact.all, allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PArea,
+    testing::Values(AreaRow{3.5, 0.5, Alternative::TwoSided}, AreaRow{3.5, -2.0, Alternative::Less},
+                    AreaRow{3.5, 1.5, Alternative::Greater}, AreaRow{17.776, -1.8608, Alternative::TwoSided},
+                    AreaRow{17.776, -1.0, Alternative::Less}, AreaRow{17.776, 2.5, Alternative::Greater},
+                    AreaRow{17.776, 5.5, Alternative::TwoSided}, AreaRow{300, 2.2, Alternative::TwoSided},
+                    AreaRow{300, -3.3, Alternative::Less}, AreaRow{300, 0.7, Alternative::Greater}));
+
+// Where both lie, the rejection region's hatch runs over the p area's teal,
+// so the two read apart by their pattern as well as by their colours.
+TEST(TTestGraph, HatchesTheRejectionRegionOverThePArea)
+{
+    // DF 3, two-sided at 0.2: t* = 1.638 (Boost); t = 1.9 lies beyond it.
+    const CanvasPicture picture = DrawTTestGraph(Figures(3, 1.9, Alternative::TwoSided, 0.2));
+    const QImage image = RenderImage(picture, 1);
+    const GraphAxes& axes = picture.trace.axes;
+    // The column's lowest 15 rows: the curve stands above them at every t below.
+    const auto column = [&](double t) { return QRect(ColumnOf(axes, t), kOriginY - 15, 1, 15); };
+    for (const double t : {-2.3, 2.3}) {
+        EXPECT_GT(CountOf(image, kTeal, column(t)), 8) << "p area at " << t;
+        EXPECT_GE(CountOf(image, kOrange, column(t)), 2) << "hatched at " << t;
+    }
+    for (const double t : {-1.75, 1.75}) {
+        EXPECT_EQ(CountOf(image, kTeal, column(t)), 0) << "beyond t* only at " << t;
+        EXPECT_GE(CountOf(image, kOrange, column(t)), 2) << "hatched at " << t;
+    }
+    EXPECT_EQ(CountOf(image, kOrange, column(1)), 0) << "neither";
+    EXPECT_EQ(CountOf(image, kTeal, column(1)), 0) << "neither";
+}
+
+// The caption takes at most two lines over the plot, however long: the DF
+// stands below them, above the y axis' labels; a short one takes one line.
+TEST(TTestGraph, KeepsTheCaptionToTwoLines)
+{
+    TTestFigures figures = Figures(10, 2, Alternative::TwoSided);
+    figures.caption = QString("Student's t(10) = 2.00, p = .073, 95% CI [-0.21, 4.21], d = 0.63 ").repeated(4);
+    EXPECT_TRUE(
+        ShowsTextAt(RenderImage(DrawTTestGraph(figures), 1), 30, 51, "Degrees of freedom = 10", 8, kWhite, kBlue));
+    figures.caption = QStringLiteral("t(10) = 2.00, p = .073");
+    const QImage shortCaption = RenderImage(DrawTTestGraph(figures), 1);
+    EXPECT_TRUE(ShowsTextAt(shortCaption, 30, 25, "t(10) = 2.00, p = .073", 8, kWhite, kBlue));
+    EXPECT_TRUE(ShowsTextAt(shortCaption, 30, 38, "Degrees of freedom = 10", 8, kWhite, kBlue));
+}
+
+// Beyond 39 the observed t cannot stand inside the axis: an arrow at the
+// edge points to it, its 2-pixel shaft level with the line's top.
+TEST(TTestGraph, ShowsAnObservedTBeyond39AsAnArrowAtTheEdge)
+{
+    for (const double t : {45.0, -45.0}) {
+        const CanvasPicture picture = DrawTTestGraph(Figures(300, t, Alternative::Greater));
+        const QImage image = RenderImage(picture, 1);
+        const int row = RowOf(picture.trace.axes, 48);
+        const int shaftStart = t > 0 ? 411 : 71;
+        EXPECT_EQ(CountOf(image, kWhite, QRect(shaftStart, row, 18, 2)), 36) << "t " << t;
+        EXPECT_TRUE(picture.description.contains(QStringLiteral("t = ") + QString::number(t, 'f', 4)));
+    }
+    // At 39 it is a line in its column, up from the axis.
+    const CanvasPicture at39 = DrawTTestGraph(Figures(300, 39, Alternative::Greater));
+    const QImage image = RenderImage(at39, 1);
+    EXPECT_EQ(CountOf(image, kWhite, QRect(ColumnOf(at39.trace.axes, 39), kOriginY - 100, 1, 100)), 100);
+}
+
+// Enter goes to the observed t, then to the critical values; the trace reads
+// Student's t at the test's DF; the sweep clicks at the observed t and sounds
+// fuller over the p area.
+TEST(TTestGraph, TraceMarksTheObservedTThenTheCriticalValues)
+{
+    const GraphTrace twoSided = DrawTTestGraph(Figures(17.776, -1.8608, Alternative::TwoSided)).trace;
+    // t(0.975, 17.776) = 2.1030 (the critical value, Boost, checked against mpmath).
+    EXPECT_EQ(twoSided.marks, (std::vector<int>{-186, -210, 210}));
+    EXPECT_EQ(twoSided.marksName, "the observed t, then the critical values");
+    EXPECT_EQ(twoSided.click, -186);
+    ASSERT_EQ(twoSided.filled.size(), 2U);
+    EXPECT_EQ(twoSided.filled[0].from, -400);
+    EXPECT_EQ(twoSided.filled[0].to, -186);
+    EXPECT_EQ(twoSided.filled[1].from, 186);
+    EXPECT_EQ(twoSided.filled[1].to, 400);
+
+    const GraphTrace less = DrawTTestGraph(Figures(9, -4.0621, Alternative::Less, 0.01)).trace;
+    // t(0.99, 9) = 2.8214: R = 6, the trace by 0.02.
+    EXPECT_EQ(less.marks, (std::vector<int>{-406, -282}));
+    EXPECT_EQ(less.marksName, "the observed t, then the critical value");
+    const GraphTrace far = DrawTTestGraph(Figures(300, 45, Alternative::Greater)).trace;
+    EXPECT_EQ(far.marks.front(), 4000) << "held to the axis";
+    EXPECT_TRUE(far.filled.empty()) << "the p area lies beyond the axis";
+}
+
+// mpmath 1.3 at 40 digits, from the regularised incomplete beta function and
+// the closed form of the density: the tails and the density at these (DF, t).
+struct ReadoutRow {
+    double DF;
+    int hundredths;
+    QStringList lines;
+};
+
+class FractionalDFReadout : public testing::TestWithParam<ReadoutRow> {};
+
+TEST_P(FractionalDFReadout, MatchesAnIndependentOracleAtTheDigitsShown)
+{
+    const ReadoutRow& row = GetParam();
+    const GraphTrace trace = DrawTTestGraph(Figures(row.DF, TraceT(row.hundredths), Alternative::TwoSided)).trace;
+    EXPECT_EQ(TraceReadoutLines(trace, row.hundredths), row.lines) << "DF " << row.DF;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mpmath, FractionalDFReadout,
+    testing::Values(
+        // P(X<t) = 3.97575229 %, P(X>t) = 96.0242477 %, two-sided 7.95150458 %, f = 0.0740910099
+        ReadoutRow{
+            17.776, -186, {"t = -1.86", "P(X<t) = 3.98 %", "P(X>t) = 96.02 %", "P(|X|>|t|) = 7.95 %", "f(t) = 0.0741"}},
+        // 97.4861764 %, 2.51382356 %, 5.02764712 %, 0.0491199196
+        ReadoutRow{
+            17.776, 210, {"t = 2.10", "P(X<t) = 97.49 %", "P(X>t) = 2.51 %", "P(|X|>|t|) = 5.03 %", "f(t) = 0.0491"}},
+        // 67.6574780 %, 32.3425220 %, 64.6850439 %, 0.318316995
+        ReadoutRow{3.5, 50, {"t = 0.50", "P(X<t) = 67.7 %", "P(X>t) = 32.3 %", "P(|X|>|t|) = 64.7 %", "f(t) = 0.318"}},
+        // 97.0216611 %, 2.97833885 %, 5.95667770 %, 0.0279100292
+        ReadoutRow{
+            3.5, 275, {"t = 2.75", "P(X<t) = 97.02 %", "P(X>t) = 2.98 %", "P(|X|>|t|) = 5.96 %", "f(t) = 0.0279"}},
+        // 7.68476882e-24 %, 100 - 7.7e-24 %, 1.53695376e-23 %, 4.49824806e-25: the tiny tail with its exponent
+        ReadoutRow{
+            136.875,
+            -1295,
+            {"t = -12.95", "P(X<t) = 7.68e-24 %", "P(X>t) = 100.0 %", "P(|X|>|t|) = 1.54e-23 %", "f(t) = 4.50e-25"}}));
+
+TEST(TTestGraph, SweepClicksAtTheObservedTAndSoundsFullerOverThePArea)
+{
+    // DF 17.776, t = -1.86, two-sided: R = 4, the sweep at t after (t + 4) / 8 * 3 seconds.
+    const GraphTrace trace = DrawTTestGraph(Figures(17.776, -1.8608, Alternative::TwoSided)).trace;
+    const std::vector<float> sweep = CurveSound(CurvePointsOf(trace, {trace.leftEnd, trace.rightEnd, kSweep.seconds}));
+    const auto secondsAt = [](double t) { return (t + 4) / 8 * kSweep.seconds; };
+    const double click = StrengthAt(sweep, {secondsAt(-1.86) + 0.003, 0.006}, 3000);
+    EXPECT_GT(click, 20 * StrengthAt(sweep, {secondsAt(-1.0) + 0.003, 0.006}, 3000));
+    // f(-2.5) = 0.0222 and f(0) = 0.392 on the axis to 0.50: 220 * 4^(f / 0.50) Hz.
+    const auto secondHarmonic = [&](double t, double pitch) {
+        const SoundWindow where{secondsAt(t), 0.04};
+        return StrengthAt(sweep, where, 2 * pitch) / StrengthAt(sweep, where, pitch);
+    };
+    EXPECT_GT(secondHarmonic(-2.5, 220 * std::pow(4, 0.0222 / 0.5)), 0.3) << "in the p area";
+    EXPECT_LT(secondHarmonic(0, 220 * std::pow(4, 0.392 / 0.5)), 0.02) << "outside it";
+}
+
+// A screen reader hears the test, the p-value and what is shaded; the
+// figures follow the decimal separator as the other graphs' do.
+TEST(TTestGraph, DescribesTheTestThePValueAndWhatIsShaded)
+{
+    TTestFigures figures = Figures(17.776, -1.8608, Alternative::TwoSided);
+    figures.caption = QStringLiteral("Welch's t(17.78) = −1.86, p = .079");
+    const CanvasPicture picture = DrawTTestGraph(figures);
+    EXPECT_EQ(picture.name, "t-test density with the p-value's area");
+    EXPECT_EQ(picture.description,
+              "Welch's t(17.78) = −1.86, p = .079; Degrees of freedom = 17.776; t = -1.8608; Filled: p = 0.07940 "
+              "(two-sided), the area beyond the observed t; Hatched: rejection region at α = 0.05, beyond -2.103 "
+              "and 2.103");
+    EXPECT_EQ(picture.fileStem, "t-test-df17_776-t-1_8608");
+
+    const ScopedDecimalSeparator comma(',');
+    const CanvasPicture less = DrawTTestGraph(Figures(9, -4.0621, Alternative::Less, 0.001));
+    EXPECT_TRUE(less.description.contains("Degrees of freedom = 9; t = -4,0621; Filled: p = 0,001417 (one-sided, "
+                                          "less)"))
+        << less.description.toStdString();
+    EXPECT_TRUE(less.description.endsWith("at α = 0,001, beyond -4,297")) << less.description.toStdString();
+}
+
+}  // namespace
