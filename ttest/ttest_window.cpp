@@ -1,0 +1,276 @@
+#include "ttest/ttest_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "desktop/push_button.h"
+#include "desktop/window_geometry.h"
+#include "ttest/data_box.h"
+#include "ttest/data_column_model.h"
+#include "ttest/pasted_block.h"
+#include "ttest/summary_field.h"
+
+namespace {
+
+// The order of the items is the order of the designs' and inputs' values.
+const char* const kDesigns[] = {"One sample", "Paired", "Two independent samples"};
+const char* const kInputs[] = {"Summary figures", "Data"};
+const char* const kAlternatives[] = {"Two-sided", "Less", "Greater"};
+constexpr int kOneSample = 0;
+constexpr int kPaired = 1;
+constexpr int kTwoSamples = 2;
+constexpr int kSummaryInput = 0;
+constexpr int kDataInput = 1;
+constexpr int kDifferencesSD = 0;
+
+QComboBox* MakeChoice(QWidget* parent, QFormLayout* form, const QString& caption, const auto& items)
+{
+    auto* choice = new QComboBox(parent);
+    for (const char* item : items)
+        choice->addItem(QString::fromUtf8(item));
+    choice->setAccessibleName(caption);
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(choice);
+    form->addRow(label, choice);
+    return choice;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& description)
+{
+    auto* button = new PushButton(parent);
+    button->setText(caption);
+    button->setAccessibleDescription(description);
+    return button;
+}
+
+}  // namespace
+
+TTestWindow::TTestWindow()
+{
+    setObjectName(QStringLiteral("TTest"));
+    setWindowTitle(QStringLiteral("t-test"));
+    auto* columns = new QHBoxLayout(this);
+    auto* inputColumn = new QVBoxLayout;
+    inputColumn->addWidget(makeSettings());
+    inputs_ = new QStackedWidget(this);
+    inputs_->addWidget(makeSummaryPage());
+    inputs_->addWidget(makeDataPage());
+    inputColumn->addWidget(inputs_, 1);
+    columns->addLayout(inputColumn);
+    columns->addWidget(makeResults(), 1);
+    connectControls();
+    design_->setCurrentIndex(kTwoSamples);
+    input_->setCurrentIndex(kDataInput);
+    showDesign();
+}
+
+TTestWindow::~TTestWindow() = default;
+
+QWidget* TTestWindow::makeSettings()
+{
+    auto* settings = new QWidget(this);
+    auto* form = new QFormLayout(settings);
+    form->setContentsMargins(0, 0, 0, 0);
+    design_ = MakeChoice(settings, form, QStringLiteral("Design"), kDesigns);
+    input_ = MakeChoice(settings, form, QStringLiteral("Input"), kInputs);
+    alternative_ = MakeChoice(settings, form, QStringLiteral("Alternative"), kAlternatives);
+    fields_[Confidence] = std::make_unique<SummaryField>(form, QStringLiteral("Confidence (%)"), QStringLiteral("95"));
+    fields_[TestValue] = std::make_unique<SummaryField>(form, QStringLiteral("Test value"), QStringLiteral("0"));
+    return settings;
+}
+
+QWidget* TTestWindow::makeDataPage()
+{
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    group1Data_ = new DataBox(new DataColumnModel(this), page);
+    group2Data_ = new DataBox(new DataColumnModel(this), page);
+    group1Caption_ = new QLabel(QStringLiteral("Group 1 data"), page);
+    group2Caption_ = new QLabel(QStringLiteral("Group 2 data"), page);
+    group1Caption_->setBuddy(group1Data_);
+    group2Caption_->setBuddy(group2Data_);
+    group1Data_->setAccessibleName(group1Caption_->text());
+    group2Data_->setAccessibleName(group2Caption_->text());
+    grid->addWidget(group1Caption_, 0, 0);
+    grid->addWidget(group2Caption_, 0, 1);
+    grid->addWidget(group1Data_, 1, 0);
+    grid->addWidget(group2Data_, 1, 1);
+    dataMessage_ = new QLabel(page);
+    dataMessage_->setWordWrap(true);
+    grid->addWidget(dataMessage_, 2, 0, 1, 2);
+    return page;
+}
+
+QWidget* TTestWindow::makeSummaryPage()
+{
+    auto* page = new QWidget(this);
+    auto* form = new QFormLayout(page);
+    form->setContentsMargins(0, 0, 0, 0);
+    spread_ = MakeChoice(page, form, QStringLiteral("SD or SE"), std::array{"SD", "SE"});
+    pairedFigures_ =
+        MakeChoice(page, form, QStringLiteral("Paired figures"), std::array{"SD of the differences", "Both SDs and r"});
+    const struct {
+        Field field;
+        const char* caption;
+    } captions[] = {{Group1N, "Group 1 n"},
+                    {Group1Mean, "Group 1 mean"},
+                    {Group1Spread, "Group 1 SD"},
+                    {Group2N, "Group 2 n"},
+                    {Group2Mean, "Group 2 mean"},
+                    {Group2Spread, "Group 2 SD"},
+                    {Pairs, "Number of pairs"},
+                    {DifferencesMean, "Mean of the differences"},
+                    {DifferencesSD, "SD of the differences"},
+                    {Correlation, "Correlation r"}};
+    for (const auto& [field, caption] : captions)
+        fields_[field] = std::make_unique<SummaryField>(form, QString::fromUtf8(caption));
+    return page;
+}
+
+QWidget* TTestWindow::makeResults()
+{
+    auto* area = new QWidget(this);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    resultsModel_ = new QStandardItemModel(this);
+    results_ = new QTableView(area);
+    results_->setModel(resultsModel_);
+    results_->setAccessibleName(QStringLiteral("Results"));
+    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_->setWordWrap(false);
+    results_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    results_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(results_, 1);
+
+    sentence_ = new QLabel(area);
+    sentence_->setWordWrap(true);
+    sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    sentence_->setAccessibleName(QStringLiteral("Sentence for the report"));
+    layout->addWidget(sentence_);
+
+    copySentence_ = MakeButton(area, QStringLiteral("Copy sentence"),
+                               QStringLiteral("Copies the sentence as plain text and as formatted text"));
+    copyResults_ = MakeButton(area, QStringLiteral("Copy results"), QStringLiteral("Ctrl+C in the results"));
+    copyFullPrecision_ = MakeButton(area, QStringLiteral("Copy at full precision"), QStringLiteral("Ctrl+Shift+C"));
+    auto* copies = new QHBoxLayout;
+    copies->addWidget(copySentence_);
+    copies->addWidget(copyResults_);
+    copies->addWidget(copyFullPrecision_);
+    copies->addStretch();
+    layout->addLayout(copies);
+
+    // The test's graph will take its place in this row.
+    testInMain_ = MakeButton(area, QStringLiteral("Test T in the main window"), {});
+    testInMainNote_ = new QLabel(area);
+    auto* toMain = new QHBoxLayout;
+    toMain->addWidget(testInMain_);
+    toMain->addWidget(testInMainNote_);
+    toMain->addStretch();
+    layout->addLayout(toMain);
+    return area;
+}
+
+void TTestWindow::connectControls()
+{
+    connect(design_, &QComboBox::currentIndexChanged, this, &TTestWindow::showDesign);
+    connect(input_, &QComboBox::currentIndexChanged, this, &TTestWindow::showDesign);
+    connect(spread_, &QComboBox::currentIndexChanged, this, &TTestWindow::showDesign);
+    connect(pairedFigures_, &QComboBox::currentIndexChanged, this, &TTestWindow::showDesign);
+    connect(alternative_, &QComboBox::currentIndexChanged, this, &TTestWindow::scheduleResults);
+    for (const auto& field : fields_)
+        connect(field->edit(), &QLineEdit::textChanged, this, &TTestWindow::scheduleResults);
+    for (const int group : {1, 2}) {
+        connect(dataBox(group)->cells(), &DataColumnModel::cellsChanged, this, &TTestWindow::scheduleResults);
+        connect(dataBox(group), &DataBox::pasteAsked, this, [this, group] { pasteInto(group); });
+    }
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+}
+
+// Only the fields and boxes that the design and the input take are shown.
+void TTestWindow::showDesign()
+{
+    const int design = design_->currentIndex();
+    const bool paired = design == kPaired;
+    const bool bySD = pairedFigures_->currentIndex() == kDifferencesSD;
+    const QString spread = spread_->currentText();
+    inputs_->setCurrentIndex(input_->currentIndex());
+    group2Caption_->setVisible(design != kOneSample);
+    group2Data_->setVisible(design != kOneSample);
+
+    const bool groupFigures = !paired;
+    field(Group1N).setVisible(groupFigures);
+    field(Group1Mean).setVisible(groupFigures);
+    field(Group1Spread).setVisible(groupFigures || !bySD);
+    field(Group2N).setVisible(design == kTwoSamples);
+    field(Group2Mean).setVisible(design == kTwoSamples);
+    field(Group2Spread).setVisible(design == kTwoSamples || (paired && !bySD));
+    field(Pairs).setVisible(paired);
+    field(DifferencesMean).setVisible(paired);
+    field(DifferencesSD).setVisible(paired && bySD);
+    field(Correlation).setVisible(paired && !bySD);
+    pairedFigures_->setVisible(paired);
+    static_cast<QFormLayout*>(pairedFigures_->parentWidget()->layout())->setRowVisible(pairedFigures_, paired);
+    field(Group1Spread).setCaption(QStringLiteral("Group 1 ") + spread);
+    field(Group2Spread).setCaption(QStringLiteral("Group 2 ") + spread);
+    field(DifferencesSD).setCaption(spread + QStringLiteral(" of the differences"));
+    scheduleResults();
+}
+
+// A block of two columns pasted into the first box of two fills both.
+void TTestWindow::pasteInto(int group)
+{
+    const bool twoBoxes = group == 1 && design_->currentIndex() != kOneSample;
+    PastedBlock block = ReadPastedBlock(QApplication::clipboard()->text(), twoBoxes);
+    const DataBox::PastePlace place = dataBox(group)->pastePlace();
+    dataBox(group)->cells()->writeCells(place.first, std::move(block.first), place.replacingRest);
+    if (block.twoColumns)
+        group2Data_->cells()->writeCells(place.first, std::move(block.second), place.replacingRest);
+    dataBox(group)->setCurrentIndex(dataBox(group)->model()->index(place.first, 0));
+}
+
+void TTestWindow::scheduleResults()
+{
+    if (resultsDue_)
+        return;
+    resultsDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        resultsDue_ = false;
+        showResults();
+    });
+}
+
+void TTestWindow::showResults() {}
+
+// As large as its contents ask, within the screen's available area.
+void TTestWindow::fitToScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    const QSize wanted = sizeHint().expandedTo(QSize(0, fontMetrics().height() * 30));
+    const QSize room = available.size().shrunkBy(kEstimatedFrame);
+    resize(wanted.boundedTo(room));
+    move(FittedTopLeft(QRect(pos(), size().grownBy(kEstimatedFrame)), available));
+}
+
+void TTestWindow::showEvent(QShowEvent* event)
+{
+    if (!sized_) {
+        fitToScreen();
+        sized_ = true;
+    }
+    QWidget::showEvent(event);
+}

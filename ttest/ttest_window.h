@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class DataBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QStandardItemModel;
+class QTableView;
+class SummaryField;
+
+// The window "t-test": a t-test of one sample, of pairs or of two
+// independent samples, from pasted data or from summary figures, with its
+// effect sizes, a sentence for a report, copies as shown and at full
+// precision, and its t and DF for the main window. An ordinary window in
+// the desktop's font and colours, laid out by layouts; Esc hides it.
+class TTestWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The fields of figures, by what they hold.
+    enum Field {
+        Group1N,
+        Group1Mean,
+        Group1Spread,
+        Group2N,
+        Group2Mean,
+        Group2Spread,
+        Pairs,
+        DifferencesMean,
+        DifferencesSD,
+        Correlation,
+        TestValue,
+        Confidence,
+        FieldCount
+    };
+
+    TTestWindow();
+    ~TTestWindow() override;
+
+    QComboBox* design() const { return design_; }
+    QComboBox* input() const { return input_; }
+    QComboBox* alternative() const { return alternative_; }
+    QComboBox* spread() const { return spread_; }
+    QComboBox* pairedFigures() const { return pairedFigures_; }
+    SummaryField& field(Field which) const { return *fields_[which]; }
+    DataBox* dataBox(int group) const { return group == 1 ? group1Data_ : group2Data_; }
+    QLabel* dataMessage() const { return dataMessage_; }
+    QTableView* results() const { return results_; }
+    QLabel* sentence() const { return sentence_; }
+    QPushButton* copySentenceButton() const { return copySentence_; }
+    QPushButton* copyResultsButton() const { return copyResults_; }
+    QPushButton* copyFullPrecisionButton() const { return copyFullPrecision_; }
+    QPushButton* testInMainButton() const { return testInMain_; }
+    QLabel* testInMainNote() const { return testInMainNote_; }
+
+signals:
+    // "Test T in the main window": the t as shown and the whole DF to test it at.
+    void testInMainWindow(const QString& t, int DF);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* makeSettings();
+    QWidget* makeDataPage();
+    QWidget* makeSummaryPage();
+    QWidget* makeResults();
+    void connectControls();
+    void showDesign();
+    void pasteInto(int group);
+    // Results once the event loop is free again: a paste and an edit of
+    // every field it touches are computed once.
+    void scheduleResults();
+    void showResults();
+    void fitToScreen();
+
+    QComboBox* design_;
+    QComboBox* input_;
+    QComboBox* alternative_;
+    QComboBox* spread_;
+    QComboBox* pairedFigures_;
+    std::array<std::unique_ptr<SummaryField>, FieldCount> fields_;
+    QStackedWidget* inputs_;
+    QLabel* group1Caption_;
+    QLabel* group2Caption_;
+    DataBox* group1Data_;
+    DataBox* group2Data_;
+    QLabel* dataMessage_;
+    QTableView* results_;
+    QStandardItemModel* resultsModel_;
+    QLabel* sentence_;
+    QPushButton* copySentence_;
+    QPushButton* copyResults_;
+    QPushButton* copyFullPrecision_;
+    QPushButton* testInMain_;
+    QLabel* testInMainNote_;
+    bool sized_ = false;
+    bool resultsDue_ = false;
+};
