@@ -1,5 +1,6 @@
 #include "ttest/ttest_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -30,12 +31,6 @@ namespace {
 const char* const kDesigns[] = {"One sample", "Paired", "Two independent samples"};
 const char* const kInputs[] = {"Summary figures", "Data"};
 const char* const kAlternatives[] = {"Two-sided", "Less", "Greater"};
-constexpr int kOneSample = 0;
-constexpr int kPaired = 1;
-constexpr int kTwoSamples = 2;
-constexpr int kSummaryInput = 0;
-constexpr int kDataInput = 1;
-constexpr int kDifferencesSD = 0;
 
 QComboBox* MakeChoice(QWidget* parent, QFormLayout* form, const QString& caption, const auto& items)
 {
@@ -73,8 +68,8 @@ TTestWindow::TTestWindow()
     columns->addLayout(inputColumn);
     columns->addWidget(makeResults(), 1);
     connectControls();
-    design_->setCurrentIndex(kTwoSamples);
-    input_->setCurrentIndex(kDataInput);
+    design_->setCurrentIndex(TwoSamples);
+    input_->setCurrentIndex(Data);
     showDesign();
 }
 
@@ -110,9 +105,6 @@ QWidget* TTestWindow::makeDataPage()
     grid->addWidget(group2Caption_, 0, 1);
     grid->addWidget(group1Data_, 1, 0);
     grid->addWidget(group2Data_, 1, 1);
-    dataMessage_ = new QLabel(page);
-    dataMessage_->setWordWrap(true);
-    grid->addWidget(dataMessage_, 2, 0, 1, 2);
     return page;
 }
 
@@ -147,6 +139,9 @@ QWidget* TTestWindow::makeResults()
     auto* area = new QWidget(this);
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
+    message_ = new QLabel(area);
+    message_->setWordWrap(true);
+    layout->addWidget(message_);
     resultsModel_ = new QStandardItemModel(this);
     results_ = new QTableView(area);
     results_->setModel(resultsModel_);
@@ -198,6 +193,18 @@ void TTestWindow::connectControls()
         connect(dataBox(group)->cells(), &DataColumnModel::cellsChanged, this, &TTestWindow::scheduleResults);
         connect(dataBox(group), &DataBox::pasteAsked, this, [this, group] { pasteInto(group); });
     }
+    connect(copySentence_, &QPushButton::clicked, this, &TTestWindow::copySentence);
+    connect(copyResults_, &QPushButton::clicked, this, &TTestWindow::copyResults);
+    connect(copyFullPrecision_, &QPushButton::clicked, this, &TTestWindow::copyFullPrecision);
+    connect(testInMain_, &QPushButton::clicked, this, &TTestWindow::testInMainWindowAsked);
+    // Ctrl+C in the results; a field, a data box and the sentence keep their own.
+    auto* copy = new QAction(QStringLiteral("Copy results"), results_);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    results_->addAction(copy);
+    results_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(copy, &QAction::triggered, this, &TTestWindow::copyResults);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, this, &TTestWindow::copyFullPrecision);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
@@ -205,20 +212,20 @@ void TTestWindow::connectControls()
 void TTestWindow::showDesign()
 {
     const int design = design_->currentIndex();
-    const bool paired = design == kPaired;
-    const bool bySD = pairedFigures_->currentIndex() == kDifferencesSD;
+    const bool paired = design == Paired;
+    const bool bySD = pairedFigures_->currentIndex() == DifferencesSDGiven;
     const QString spread = spread_->currentText();
     inputs_->setCurrentIndex(input_->currentIndex());
-    group2Caption_->setVisible(design != kOneSample);
-    group2Data_->setVisible(design != kOneSample);
+    group2Caption_->setVisible(design != OneSample);
+    group2Data_->setVisible(design != OneSample);
 
     const bool groupFigures = !paired;
     field(Group1N).setVisible(groupFigures);
     field(Group1Mean).setVisible(groupFigures);
     field(Group1Spread).setVisible(groupFigures || !bySD);
-    field(Group2N).setVisible(design == kTwoSamples);
-    field(Group2Mean).setVisible(design == kTwoSamples);
-    field(Group2Spread).setVisible(design == kTwoSamples || (paired && !bySD));
+    field(Group2N).setVisible(design == TwoSamples);
+    field(Group2Mean).setVisible(design == TwoSamples);
+    field(Group2Spread).setVisible(design == TwoSamples || (paired && !bySD));
     field(Pairs).setVisible(paired);
     field(DifferencesMean).setVisible(paired);
     field(DifferencesSD).setVisible(paired && bySD);
@@ -234,7 +241,7 @@ void TTestWindow::showDesign()
 // A block of two columns pasted into the first box of two fills both.
 void TTestWindow::pasteInto(int group)
 {
-    const bool twoBoxes = group == 1 && design_->currentIndex() != kOneSample;
+    const bool twoBoxes = group == 1 && design_->currentIndex() != OneSample;
     PastedBlock block = ReadPastedBlock(QApplication::clipboard()->text(), twoBoxes);
     const DataBox::PastePlace place = dataBox(group)->pastePlace();
     dataBox(group)->cells()->writeCells(place.first, std::move(block.first), place.replacingRest);
@@ -254,7 +261,6 @@ void TTestWindow::scheduleResults()
     });
 }
 
-void TTestWindow::showResults() {}
 
 // As large as its contents ask, within the screen's available area.
 void TTestWindow::fitToScreen()

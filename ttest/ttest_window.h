@@ -3,6 +3,12 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include "stats/input_problem.h"
+#include "stats/t_test.h"
+#include "ttest/shown_test.h"
 
 class DataBox;
 class QComboBox;
@@ -22,6 +28,11 @@ class TTestWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // The choices' items, in their order.
+    enum Design { OneSample, Paired, TwoSamples };
+    enum Input { SummaryFigures, Data };
+    enum PairedFigures { DifferencesSDGiven, BothSDsGiven };
+
     // The fields of figures, by what they hold.
     enum Field {
         Group1N,
@@ -49,7 +60,8 @@ public:
     QComboBox* pairedFigures() const { return pairedFigures_; }
     SummaryField& field(Field which) const { return *fields_[which]; }
     DataBox* dataBox(int group) const { return group == 1 ? group1Data_ : group2Data_; }
-    QLabel* dataMessage() const { return dataMessage_; }
+    // What stands in the way of results, or notes on them.
+    QLabel* message() const { return message_; }
     QTableView* results() const { return results_; }
     QLabel* sentence() const { return sentence_; }
     QPushButton* copySentenceButton() const { return copySentence_; }
@@ -77,6 +89,24 @@ private:
     // every field it touches are computed once.
     void scheduleResults();
     void showResults();
+    void clearMessages();
+    std::optional<TestOptions> readOptions();
+    std::optional<double> readField(Field which);
+    std::optional<std::vector<double>> readFields(std::initializer_list<Field> which);
+    std::optional<ShownTest> testFigures(const TestOptions& options);
+    std::optional<ShownTest> testData(const TestOptions& options);
+    std::optional<DataColumn> readBox(int group, QString& name);
+    template <class Result, class Show>
+    std::optional<ShownTest> present(const Outcome<Result>& outcome, Show describe, const TestOptions& options,
+                                     const GroupNames& names);
+    void showProblems(const InputProblems& problems);
+    void showNotes(const DataNotes& notes);
+    void addMessage(const QString& message);
+    void showShownTest();
+    void copySentence() const;
+    void copyResults() const;
+    void copyFullPrecision() const;
+    void testInMainWindowAsked();
     void fitToScreen();
 
     QComboBox* design_;
@@ -90,7 +120,7 @@ private:
     QLabel* group2Caption_;
     DataBox* group1Data_;
     DataBox* group2Data_;
-    QLabel* dataMessage_;
+    QLabel* message_;
     QTableView* results_;
     QStandardItemModel* resultsModel_;
     QLabel* sentence_;
@@ -101,4 +131,5 @@ private:
     QLabel* testInMainNote_;
     bool sized_ = false;
     bool resultsDue_ = false;
+    std::optional<ShownTest> shown_;
 };
