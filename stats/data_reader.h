@@ -55,9 +55,9 @@ DataReading ReadData(std::string_view text, char decimalSeparator, int group);
 
 // The texts of the two columns of a pasted two-column block, one cell a line,
 // so that each box can show its own column; nothing when the text is not
-// such a block. Each cell's text is kept as typed.
+// such a block as ReadData reads it. Each cell's text is kept as typed.
 struct ColumnTexts {
     std::string first;
     std::string second;
 };
-std::optional<ColumnTexts> SplitTwoColumns(std::string_view text);
+std::optional<ColumnTexts> SplitTwoColumns(std::string_view text, char decimalSeparator);
