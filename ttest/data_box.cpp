@@ -77,7 +77,7 @@ std::vector<int> DataBox::selectedRows() const
 
 DataBox::PastePlace DataBox::pastePlace() const
 {
-    const int cellRows = static_cast<int>(cells_->cells().size());
+    const int cellRows = cells_->lineCount();
     const QItemSelection selection = selectionModel()->selection();
     int selected = 0;
     int first = -1;

@@ -2,11 +2,38 @@
 
 #include <algorithm>
 
+namespace {
+
+// Each line ended by one line feed, as the text a box keeps.
+std::string WithLineFeeds(std::string_view lines)
+{
+    std::string text(lines);
+    if (lines.find('\r') != std::string_view::npos) {
+        std::size_t kept = 0;
+        for (std::size_t at = 0; at < lines.size(); ++at) {
+            if (lines[at] == '\r' && at + 1 < lines.size() && lines[at + 1] == '\n')
+                continue;
+            text[kept++] = lines[at] == '\r' ? '\n' : lines[at];
+        }
+        text.resize(kept);
+    }
+    if (!text.empty() && text.back() != '\n')
+        text.push_back('\n');
+    return text;
+}
+
+std::size_t LineFeeds(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+}  // namespace
+
 DataColumnModel::DataColumnModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int DataColumnModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(cells_.size()) + 1;
+    return parent.isValid() ? 0 : lineCount() + 1;
 }
 
 int DataColumnModel::columnCount(const QModelIndex& parent) const
@@ -14,20 +41,29 @@ int DataColumnModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : 1;
 }
 
+std::string_view DataColumnModel::line(int row) const
+{
+    const auto at = static_cast<std::size_t>(row);
+    if (at >= starts_.size())
+        return {};
+    const std::size_t end = at + 1 < starts_.size() ? starts_[at + 1] : text_.size();
+    return std::string_view(text_).substr(starts_[at], end - starts_[at] - 1);
+}
+
 QVariant DataColumnModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const auto row = static_cast<size_t>(index.row());
-    return row < cells_.size() ? cells_[row] : QString();
+    const std::string_view text = line(index.row());
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Rows are numbered as the lines of the text, which messages name.
 QVariant DataColumnModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole || orientation != Qt::Vertical)
         return {};
-    return orientation == Qt::Vertical ? QVariant(section + 1) : QVariant();
+    return section + 1;
 }
 
 Qt::ItemFlags DataColumnModel::flags(const QModelIndex& index) const
@@ -41,18 +77,23 @@ bool DataColumnModel::setData(const QModelIndex& index, const QVariant& value, i
 {
     if (role != Qt::EditRole || !index.isValid())
         return false;
-    const auto row = static_cast<size_t>(index.row());
-    const QString text = value.toString();
-    if (row == cells_.size()) {
-        if (text.isEmpty())
+    const std::string typed = value.toString().toStdString();
+    const int row = index.row();
+    if (row == lineCount()) {
+        if (typed.empty())
             return true;
-        beginInsertRows({}, index.row() + 1, index.row() + 1);
-        cells_.push_back(text);
+        beginInsertRows({}, row + 1, row + 1);
+        starts_.push_back(text_.size());
+        text_ += typed + '\n';
         endInsertRows();
     } else {
-        if (cells_[row] == text)
+        const std::string_view old = line(row);
+        if (old == typed)
             return true;
-        cells_[row] = text;
+        const auto grown = static_cast<std::ptrdiff_t>(typed.size()) - static_cast<std::ptrdiff_t>(old.size());
+        text_.replace(starts_[static_cast<std::size_t>(row)], old.size(), typed);
+        for (auto start = starts_.begin() + row + 1; start != starts_.end(); ++start)
+            *start = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*start) + grown);
         emit dataChanged(index, index);
         removeEmptyEnd();
     }
@@ -60,61 +101,63 @@ bool DataColumnModel::setData(const QModelIndex& index, const QVariant& value, i
     return true;
 }
 
-void DataColumnModel::writeCells(int first, std::vector<QString> cells, bool replacingRest)
+// A paste is a new box to a view: one reset costs less than telling it of
+// a million rows.
+void DataColumnModel::writeLines(int first, std::string_view lines, bool replacingRest)
 {
-    const auto start = static_cast<size_t>(first);
-    const size_t end = start + cells.size();
-    const size_t oldRows = cells_.size();
-    // A paste over most of the box is a new box to a view: one reset costs
-    // less than telling it of a million rows.
+    std::string text = WithLineFeeds(lines);
+    const auto firstLine = static_cast<std::size_t>(std::min(first, lineCount()));
+    const std::size_t restLine = firstLine + LineFeeds(text);
+    if (!replacingRest && restLine < starts_.size())
+        text.append(text_, starts_[restLine]);
+    const std::size_t keptEnd = firstLine < starts_.size() ? starts_[firstLine] : text_.size();
+    text.insert(0, text_, 0, keptEnd);
     beginResetModel();
-    if (replacingRest || end > cells_.size())
-        cells_.resize(std::max(end, replacingRest ? end : oldRows));
-    std::move(cells.begin(), cells.end(), cells_.begin() + static_cast<std::ptrdiff_t>(start));
-    dropEmptyEnd();
+    setText(std::move(text));
     endResetModel();
     emit cellsChanged();
 }
 
 void DataColumnModel::clearRows(const std::vector<int>& rows)
 {
+    std::vector<bool> cleared(starts_.size());
     for (const int row : rows) {
-        if (static_cast<size_t>(row) < cells_.size())
-            cells_[static_cast<size_t>(row)].clear();
+        if (row >= 0 && row < lineCount())
+            cleared[static_cast<std::size_t>(row)] = true;
     }
-    emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
-    removeEmptyEnd();
+    std::string text;
+    for (int row = 0; row < lineCount(); ++row) {
+        if (!cleared[static_cast<std::size_t>(row)])
+            text += line(row);
+        text += '\n';
+    }
+    beginResetModel();
+    setText(std::move(text));
+    endResetModel();
     emit cellsChanged();
 }
 
-void DataColumnModel::dropEmptyEnd()
+void DataColumnModel::setText(std::string text)
 {
-    while (!cells_.empty() && cells_.back().isEmpty())
-        cells_.pop_back();
+    const std::size_t end = text.find_last_not_of('\n');
+    text.resize(end == std::string::npos ? 0 : end + 2);
+    text_ = std::move(text);
+    starts_.clear();
+    starts_.reserve(LineFeeds(text_));
+    for (std::size_t start = 0; start < text_.size(); start = text_.find('\n', start) + 1)
+        starts_.push_back(start);
 }
 
+// Empty lines at the end, left by an edit, go.
 void DataColumnModel::removeEmptyEnd()
 {
-    size_t kept = cells_.size();
-    while (kept > 0 && cells_[kept - 1].isEmpty())
+    int kept = lineCount();
+    while (kept > 0 && line(kept - 1).empty())
         --kept;
-    if (kept == cells_.size())
+    if (kept == lineCount())
         return;
-    beginRemoveRows({}, static_cast<int>(kept) + 1, static_cast<int>(cells_.size()));
-    cells_.resize(kept);
+    beginRemoveRows({}, kept + 1, lineCount());
+    text_.resize(starts_[static_cast<std::size_t>(kept)]);
+    starts_.resize(static_cast<std::size_t>(kept));
     endRemoveRows();
-}
-
-QString DataColumnModel::text() const
-{
-    qsizetype length = 0;
-    for (const QString& cell : cells_)
-        length += cell.size() + 1;
-    QString text;
-    text.reserve(length);
-    for (const QString& cell : cells_) {
-        text += cell;
-        text += QLatin1Char('\n');
-    }
-    return text;
 }

@@ -15,18 +15,15 @@
 #include "calc/conversion_errors.h"
 #include "calc/decimal_separator.h"
 #include "calc/number_parsing.h"
-#include "stats/data_reader.h"
+#include <QtConcurrent>
+
 #include "ttest/data_box.h"
 #include "ttest/data_column_model.h"
+#include "ttest/data_run.h"
 #include "ttest/summary_field.h"
 #include "ttest/ttest_window.h"
 
 namespace {
-
-QString GroupCaption(int group)
-{
-    return QStringLiteral("Group %1").arg(group);
-}
 
 // What a field says of a figure that the test cannot take.
 QString FieldMessage(Problem problem, const QString& spread)
@@ -60,10 +57,38 @@ void TTestWindow::showResults()
 {
     clearMessages();
     shown_.reset();
+    awaitingData_ = false;
     const std::optional<TestOptions> options = readOptions();
-    if (options)
-        shown_ = input_->currentIndex() == Data ? testData(*options) : testFigures(*options);
+    if (options && input_->currentIndex() == Data) {
+        awaitingData_ = true;
+        dataRun_.setFuture(QtConcurrent::run(RunDataTest, design(), *options, group1Data_->cells()->text(),
+                                             group2Data_->cells()->text(), DecimalSeparator));
+    } else if (options) {
+        shown_ = testFigures(*options);
+    }
     showShownTest();
+}
+
+// The newest run's results; those of a run that a newer one replaced, or
+// that figures no longer valid stopped, are not shown.
+void TTestWindow::showDataRun()
+{
+    if (!awaitingData_)
+        return;
+    awaitingData_ = false;
+    const DataRun run = dataRun_.result();
+    for (const QString& message : run.messages)
+        addMessage(message);
+    group1Data_->setAccessibleDescription(run.box1Message);
+    group2Data_->setAccessibleDescription(run.box2Message);
+    showProblems(run.problems);
+    shown_ = run.shown;
+    showShownTest();
+}
+
+TestDesign TTestWindow::design() const
+{
+    return static_cast<TestDesign>(design_->currentIndex());
 }
 
 void TTestWindow::clearMessages()
@@ -138,15 +163,15 @@ std::optional<ShownTest> TTestWindow::present(const Outcome<Result>& outcome, Sh
 std::optional<ShownTest> TTestWindow::testFigures(const TestOptions& options)
 {
     const GroupNames names{GroupCaption(1), GroupCaption(2)};
-    switch (design_->currentIndex()) {
-    case OneSample: {
+    switch (design()) {
+    case TestDesign::OneSample: {
         const auto group = readFields({Group1N, Group1Mean, Group1Spread});
         if (!group)
             return std::nullopt;
         return present(OneSampleTest({(*group)[0], (*group)[1], (*group)[2]}, options), ShowOneSample, options,
                        names);
     }
-    case Paired: {
+    case TestDesign::Paired: {
         if (pairedFigures_->currentIndex() == DifferencesSDGiven) {
             const auto differences = readFields({Pairs, DifferencesMean, DifferencesSD});
             if (!differences)
@@ -163,7 +188,7 @@ std::optional<ShownTest> TTestWindow::testFigures(const TestOptions& options)
         return present(PairedTestFromCorrelation({pairs, mean, spread1}, {pairs, 0, spread2}, r, options), ShowPaired,
                        options, names);
     }
-    default: {
+    case TestDesign::TwoSamples: {
         const auto groups = readFields({Group1N, Group1Mean, Group1Spread, Group2N, Group2Mean, Group2Spread});
         if (!groups)
             return std::nullopt;
@@ -172,78 +197,13 @@ std::optional<ShownTest> TTestWindow::testFigures(const TestOptions& options)
                        names);
     }
     }
-}
-
-// A box's values, or nothing: for an empty box, and for a text that is no
-// value, with the message naming its group, line and text.
-std::optional<DataColumn> TTestWindow::readBox(int group, QString& name)
-{
-    const QByteArray text = dataBox(group)->cells()->text().toUtf8();
-    DataReading reading = ReadData(std::string_view(text.constData(), static_cast<size_t>(text.size())),
-                                   DecimalSeparator, group);
-    if (reading.error) {
-        const QString message = QStringLiteral("%1, line %2: '%3' is not a number")
-                                    .arg(GroupCaption(reading.error->group))
-                                    .arg(reading.error->line)
-                                    .arg(QString::fromStdString(reading.error->text));
-        addMessage(message);
-        dataBox(group)->setAccessibleDescription(message);
-        return std::nullopt;
-    }
-    if (reading.columns.empty())
-        return std::nullopt;
-    name = reading.columns.front().name.empty() ? GroupCaption(group)
-                                                : QString::fromStdString(reading.columns.front().name);
-    return std::move(reading.columns.front());
-}
-
-std::optional<ShownTest> TTestWindow::testData(const TestOptions& options)
-{
-    GroupNames names;
-    const std::optional<DataColumn> first = readBox(1, names.first);
-    if (design_->currentIndex() == OneSample) {
-        if (!first)
-            return std::nullopt;
-        const auto tested = OneSampleTest(*first, options);
-        showNotes(tested.notes);
-        return present(tested.outcome, ShowOneSample, options, names);
-    }
-    const std::optional<DataColumn> second = readBox(2, names.second);
-    if (!first || !second)
-        return std::nullopt;
-    if (design_->currentIndex() == Paired) {
-        const auto tested = PairedTest(*first, *second, options);
-        showNotes(tested.notes);
-        return present(tested.outcome, ShowPaired, options, names);
-    }
-    const auto tested = TwoSampleTest(*first, *second, options);
-    showNotes(tested.notes);
-    return present(tested.outcome, ShowTwoSamples, options, names);
-}
-
-void TTestWindow::showNotes(const DataNotes& notes)
-{
-    if (design_->currentIndex() == Paired) {
-        if (notes.missing1 > 0)
-            addMessage(QStringLiteral("%1 rows with a missing value left out").arg(notes.missing1));
-    } else {
-        const std::int64_t missing[] = {notes.missing1, notes.missing2};
-        for (const int group : {1, 2}) {
-            if (missing[group - 1] > 0)
-                addMessage(QStringLiteral("%1: %2 missing values left out")
-                               .arg(GroupCaption(group))
-                               .arg(missing[group - 1]));
-        }
-    }
-    if (notes.summation == Summation::Compensated)
-        addMessage(QStringLiteral("Some values have more digits than are kept exactly: summed as the nearest "
-                                  "doubles, to about 15 digits"));
+    return std::nullopt;
 }
 
 // Each problem beside its field; one of the data, or of the results, above them.
 void TTestWindow::showProblems(const InputProblems& problems)
 {
-    const bool paired = design_->currentIndex() == Paired;
+    const bool paired = design() == TestDesign::Paired;
     for (const InputProblem& problem : problems) {
         const QString message = FieldMessage(problem.problem, spread_->currentText());
         std::optional<Field> where;

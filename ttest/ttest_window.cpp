@@ -18,11 +18,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "calc/decimal_separator.h"
 #include "desktop/push_button.h"
 #include "desktop/window_geometry.h"
+#include "stats/data_reader.h"
 #include "ttest/data_box.h"
 #include "ttest/data_column_model.h"
-#include "ttest/pasted_block.h"
 #include "ttest/summary_field.h"
 
 namespace {
@@ -68,9 +69,21 @@ TTestWindow::TTestWindow()
     columns->addLayout(inputColumn);
     columns->addWidget(makeResults(), 1);
     connectControls();
-    design_->setCurrentIndex(TwoSamples);
+    design_->setCurrentIndex(static_cast<int>(TestDesign::TwoSamples));
     input_->setCurrentIndex(Data);
     showDesign();
+    placeOnScreen();
+}
+
+// Room for forty lines of text and the results beside the inputs, centred
+// on the screen and within its available area.
+void TTestWindow::placeOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    const QSize wanted(std::max(sizeHint().width(), fontMetrics().averageCharWidth() * 110),
+                       fontMetrics().lineSpacing() * 40);
+    const QSize outer = wanted.grownBy(kEstimatedFrame).boundedTo(available.size());
+    SetOuterGeometry(this, QRect(available.center() - QPoint(outer.width() / 2, outer.height() / 2), outer));
 }
 
 TTestWindow::~TTestWindow() = default;
@@ -197,6 +210,7 @@ void TTestWindow::connectControls()
     connect(copyResults_, &QPushButton::clicked, this, &TTestWindow::copyResults);
     connect(copyFullPrecision_, &QPushButton::clicked, this, &TTestWindow::copyFullPrecision);
     connect(testInMain_, &QPushButton::clicked, this, &TTestWindow::testInMainWindowAsked);
+    connect(&dataRun_, &QFutureWatcher<DataRun>::finished, this, &TTestWindow::showDataRun);
     // Ctrl+C in the results; a field, a data box and the sentence keep their own.
     auto* copy = new QAction(QStringLiteral("Copy results"), results_);
     copy->setShortcut(QKeySequence::Copy);
@@ -211,21 +225,21 @@ void TTestWindow::connectControls()
 // Only the fields and boxes that the design and the input take are shown.
 void TTestWindow::showDesign()
 {
-    const int design = design_->currentIndex();
-    const bool paired = design == Paired;
+    const TestDesign design = this->design();
+    const bool paired = design == TestDesign::Paired;
     const bool bySD = pairedFigures_->currentIndex() == DifferencesSDGiven;
     const QString spread = spread_->currentText();
     inputs_->setCurrentIndex(input_->currentIndex());
-    group2Caption_->setVisible(design != OneSample);
-    group2Data_->setVisible(design != OneSample);
+    group2Caption_->setVisible(design != TestDesign::OneSample);
+    group2Data_->setVisible(design != TestDesign::OneSample);
 
     const bool groupFigures = !paired;
     field(Group1N).setVisible(groupFigures);
     field(Group1Mean).setVisible(groupFigures);
     field(Group1Spread).setVisible(groupFigures || !bySD);
-    field(Group2N).setVisible(design == TwoSamples);
-    field(Group2Mean).setVisible(design == TwoSamples);
-    field(Group2Spread).setVisible(design == TwoSamples || (paired && !bySD));
+    field(Group2N).setVisible(design == TestDesign::TwoSamples);
+    field(Group2Mean).setVisible(design == TestDesign::TwoSamples);
+    field(Group2Spread).setVisible(design == TestDesign::TwoSamples || (paired && !bySD));
     field(Pairs).setVisible(paired);
     field(DifferencesMean).setVisible(paired);
     field(DifferencesSD).setVisible(paired && bySD);
@@ -241,12 +255,17 @@ void TTestWindow::showDesign()
 // A block of two columns pasted into the first box of two fills both.
 void TTestWindow::pasteInto(int group)
 {
-    const bool twoBoxes = group == 1 && design_->currentIndex() != OneSample;
-    PastedBlock block = ReadPastedBlock(QApplication::clipboard()->text(), twoBoxes);
+    const std::string pasted = QApplication::clipboard()->text().toStdString();
     const DataBox::PastePlace place = dataBox(group)->pastePlace();
-    dataBox(group)->cells()->writeCells(place.first, std::move(block.first), place.replacingRest);
-    if (block.twoColumns)
-        group2Data_->cells()->writeCells(place.first, std::move(block.second), place.replacingRest);
+    const std::optional<ColumnTexts> columns = group == 1 && design() != TestDesign::OneSample
+                                                   ? SplitTwoColumns(pasted, DecimalSeparator)
+                                                   : std::nullopt;
+    if (columns) {
+        group1Data_->cells()->writeLines(place.first, columns->first, place.replacingRest);
+        group2Data_->cells()->writeLines(place.first, columns->second, place.replacingRest);
+    } else {
+        dataBox(group)->cells()->writeLines(place.first, pasted, place.replacingRest);
+    }
     dataBox(group)->setCurrentIndex(dataBox(group)->model()->index(place.first, 0));
 }
 
@@ -262,21 +281,3 @@ void TTestWindow::scheduleResults()
 }
 
 
-// As large as its contents ask, within the screen's available area.
-void TTestWindow::fitToScreen()
-{
-    const QRect available = screen()->availableGeometry();
-    const QSize wanted = sizeHint().expandedTo(QSize(0, fontMetrics().height() * 30));
-    const QSize room = available.size().shrunkBy(kEstimatedFrame);
-    resize(wanted.boundedTo(room));
-    move(FittedTopLeft(QRect(pos(), size().grownBy(kEstimatedFrame)), available));
-}
-
-void TTestWindow::showEvent(QShowEvent* event)
-{
-    if (!sized_) {
-        fitToScreen();
-        sized_ = true;
-    }
-    QWidget::showEvent(event);
-}

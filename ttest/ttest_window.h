@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "stats/input_problem.h"
 #include "stats/t_test.h"
+#include "ttest/data_run.h"
 #include "ttest/shown_test.h"
 
 class DataBox;
@@ -29,7 +31,6 @@ class TTestWindow : public QWidget {
 
 public:
     // The choices' items, in their order.
-    enum Design { OneSample, Paired, TwoSamples };
     enum Input { SummaryFigures, Data };
     enum PairedFigures { DifferencesSDGiven, BothSDsGiven };
 
@@ -53,7 +54,7 @@ public:
     TTestWindow();
     ~TTestWindow() override;
 
-    QComboBox* design() const { return design_; }
+    QComboBox* designChoice() const { return design_; }
     QComboBox* input() const { return input_; }
     QComboBox* alternative() const { return alternative_; }
     QComboBox* spread() const { return spread_; }
@@ -69,13 +70,13 @@ public:
     QPushButton* copyFullPrecisionButton() const { return copyFullPrecision_; }
     QPushButton* testInMainButton() const { return testInMain_; }
     QLabel* testInMainNote() const { return testInMainNote_; }
+    // Results are still to come: the fields' after the event loop's turn,
+    // the data's from their run.
+    bool resultsPending() const { return resultsDue_ || awaitingData_; }
 
 signals:
     // "Test T in the main window": the t as shown and the whole DF to test it at.
     void testInMainWindow(const QString& t, int DF);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* makeSettings();
@@ -94,20 +95,19 @@ private:
     std::optional<double> readField(Field which);
     std::optional<std::vector<double>> readFields(std::initializer_list<Field> which);
     std::optional<ShownTest> testFigures(const TestOptions& options);
-    std::optional<ShownTest> testData(const TestOptions& options);
-    std::optional<DataColumn> readBox(int group, QString& name);
+    void showDataRun();
+    TestDesign design() const;
     template <class Result, class Show>
     std::optional<ShownTest> present(const Outcome<Result>& outcome, Show describe, const TestOptions& options,
                                      const GroupNames& names);
     void showProblems(const InputProblems& problems);
-    void showNotes(const DataNotes& notes);
     void addMessage(const QString& message);
     void showShownTest();
     void copySentence() const;
     void copyResults() const;
     void copyFullPrecision() const;
     void testInMainWindowAsked();
-    void fitToScreen();
+    void placeOnScreen();
 
     QComboBox* design_;
     QComboBox* input_;
@@ -129,7 +129,8 @@ private:
     QPushButton* copyFullPrecision_;
     QPushButton* testInMain_;
     QLabel* testInMainNote_;
-    bool sized_ = false;
     bool resultsDue_ = false;
     std::optional<ShownTest> shown_;
+    QFutureWatcher<DataRun> dataRun_;
+    bool awaitingData_ = false;
 };
