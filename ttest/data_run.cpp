@@ -31,13 +31,17 @@ QStringList Notes(const DataNotes& notes, TestDesign design)
     QStringList said;
     if (design == TestDesign::Paired) {
         if (notes.missing1 > 0)
-            said.append(QStringLiteral("%1 rows with a missing value left out").arg(notes.missing1));
+            said.append((notes.missing1 == 1 ? QStringLiteral("%1 row with a missing value left out")
+                                             : QStringLiteral("%1 rows with a missing value left out"))
+                            .arg(notes.missing1));
     } else {
         const std::int64_t missing[] = {notes.missing1, notes.missing2};
         for (const int group : {1, 2}) {
             if (missing[group - 1] > 0)
-                said.append(
-                    QStringLiteral("%1: %2 missing values left out").arg(GroupCaption(group)).arg(missing[group - 1]));
+                said.append((missing[group - 1] == 1 ? QStringLiteral("%1: %2 missing value left out")
+                                                     : QStringLiteral("%1: %2 missing values left out"))
+                                .arg(GroupCaption(group))
+                                .arg(missing[group - 1]));
         }
     }
     if (notes.summation == Summation::Compensated)

@@ -241,7 +241,8 @@ void TTestWindow::showProblems(const InputProblems& problems)
         } else if (where == Confidence || where == TestValue) {
             field(*where).setMessage(message);
         } else {
-            const QString said = problem.figure == Figure::Data && problem.source != Source::Test
+            // Too few values is said of the group; what follows from all of them is not.
+            const QString said = problem.problem == Problem::NBelowTwo && problem.source != Source::Test
                                      ? (problem.source == Source::Group2 ? GroupCaption(2) : GroupCaption(1)) +
                                            QStringLiteral(": ") + message
                                      : message;

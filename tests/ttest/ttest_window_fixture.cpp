@@ -21,22 +21,18 @@ void TTestWindowFixture::SetUp()
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << "the window was never shown";
 }
 
-namespace {
-
-void Choose(QComboBox* choice, const char* item)
+void TTestWindowFixture::chooseItem(QComboBox* choice, const char* item)
 {
     const int index = choice->findText(QString::fromUtf8(item));
     ASSERT_GE(index, 0) << "no item " << item << " in " << choice->accessibleName().toStdString();
     choice->setCurrentIndex(index);
 }
 
-}  // namespace
-
 void TTestWindowFixture::choose(const char* design, const char* input, const char* alternative)
 {
-    Choose(window.designChoice(), design);
-    Choose(window.input(), input);
-    Choose(window.alternative(), alternative);
+    chooseItem(window.designChoice(), design);
+    chooseItem(window.input(), input);
+    chooseItem(window.alternative(), alternative);
 }
 
 void TTestWindowFixture::paste(int group, const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <ostream>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <utility>
@@ -8,12 +9,15 @@
 
 #include "ttest/ttest_window.h"
 
+class QComboBox;
+
 // The t-test window as its user meets it, shown: choices made, data pasted
 // into the boxes through Ctrl+V, figures typed, results read back as shown.
 class TTestWindowFixture : public testing::Test {
 protected:
     void SetUp() override;
 
+    static void chooseItem(QComboBox* choice, const char* item);
     // The design, the input and the alternative by their items' texts.
     void choose(const char* design, const char* input, const char* alternative = "Two-sided");
     // Puts `text` on the clipboard and presses Ctrl+V in the box of `group`.
@@ -31,6 +35,12 @@ protected:
 
     TTestWindow window;
 };
+
+// gtest's messages show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // Whether `shown` rounds to `reference` at the reference's last digit
 // ("0.2055" holds 0.20548; "1.571e-25" holds 1.5712e-25); "-∞" and "∞" as such.
