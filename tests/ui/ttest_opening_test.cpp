@@ -3,15 +3,20 @@
 // front again and again, and its t and DF tested in the main window.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
+#include "calc/number_format.h"
+#include "calc/student_t.h"
 #include "calculator_fixture.h"
 #include "desktop/show_in_front.h"
 #include "graphs/graph_window.h"
 #include "graphs/picture_view.h"
 #include "table/critical_values_window.h"
+#include "ttest/data_box.h"
+#include "ttest/data_column_model.h"
 #include "ttest/summary_field.h"
 #include "ttest/ttest_window.h"
 #include "ui/startup.h"
@@ -86,6 +91,65 @@ TEST_F(TTestOpening, CtrlROpensTheSameWindowFromAFocusedFieldInEveryWindow)
         EXPECT_TRUE(QTest::qWaitForWindowActive(tTest)) << "the t-test window did not come to the front";
         EXPECT_TRUE(boxes->boxes().empty());
     }
+}
+
+// The window with the sleep data's results (R's sleep), in `design`.
+TTestWindow* SleepTest(const char* design)
+{
+    Form1->Button9Click();
+    TTestWindow* tTest = Form1->tTestWindow();
+    tTest->designChoice()->setCurrentIndex(tTest->designChoice()->findText(design));
+    tTest->dataBox(1)->cells()->writeLines(0, "0.7\n-1.6\n-0.2\n-1.2\n-0.1\n3.4\n3.7\n0.8\n0.0\n2.0\n", true);
+    tTest->dataBox(2)->cells()->writeLines(0, "1.9\n0.8\n1.1\n0.1\n-0.1\n4.4\n5.5\n1.6\n4.6\n3.4\n", true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tTest->resultsPending(); }, 20000)) << "no results within 20 s";
+    return tTest;
+}
+
+struct TestInMain {
+    const char* design;
+    const char* note;
+    const char* DF;
+    const char* t;
+};
+
+class TTestInMainWindow : public CalculatorFixture, public testing::WithParamInterface<TestInMain> {};
+
+// t and DF into the main window's fields, and Calculate there; a fractional
+// DF rounded down, as the note beside the button says.
+TEST_P(TTestInMainWindow, PutsTAndDFIntoTheMainWindowAndCalculates)
+{
+    const TestInMain& expected = GetParam();
+    TTestWindow* tTest = SleepTest(expected.design);
+    EXPECT_EQ(tTest->testInMainNote()->text(), expected.note);
+    ASSERT_TRUE(tTest->testInMainButton()->isEnabled());
+    tTest->testInMainButton()->click();
+    EXPECT_EQ(form().Edit1->text(), expected.DF);
+    EXPECT_EQ(form().Edit3->text(), expected.t);
+    EXPECT_EQ(form().Edit4->text().toStdString(),
+              Format("%4.1f", 100 * StudentLowerTail(QString(expected.DF).toInt(), QString(expected.t).toDouble())));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1)) << "the main window in front";
+    EXPECT_TRUE(boxes->boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DFs, TTestInMainWindow,
+                         testing::Values(TestInMain{"Paired", "DF 9", "9", "-4.0621"},
+                                         TestInMain{"Two independent samples",
+                                                    "DF 17 (Welch's 17.776 rounded down)", "17", "-1.8608"}));
+
+TEST_F(TTestOpening, ADFBeyondTheMainWindowsDisablesTheButtonAndSaysWhy)
+{
+    Form1->Button9Click();
+    TTestWindow* tTest = Form1->tTestWindow();
+    tTest->input()->setCurrentIndex(tTest->input()->findText("Summary figures"));
+    const std::pair<TTestWindow::Field, const char*> figures[] = {
+        {TTestWindow::Group1N, "5000"}, {TTestWindow::Group1Mean, "1"},   {TTestWindow::Group1Spread, "2"},
+        {TTestWindow::Group2N, "5000"}, {TTestWindow::Group2Mean, "1.1"}, {TTestWindow::Group2Spread, "2"}};
+    for (const auto& [field, text] : figures)
+        tTest->field(field).edit()->setText(text);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tTest->resultsPending(); }, 20000)) << "no results within 20 s";
+    EXPECT_FALSE(tTest->testInMainButton()->isEnabled());
+    EXPECT_EQ(tTest->testInMainButton()->accessibleDescription(), "DF 9998 is beyond the main window's 2000");
+    EXPECT_EQ(tTest->testInMainNote()->text(), "DF 9998 is beyond the main window's 2000");
 }
 
 }  // namespace
