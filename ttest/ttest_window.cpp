@@ -66,8 +66,8 @@ TTestWindow::TTestWindow()
     inputs_->addWidget(makeSummaryPage());
     inputs_->addWidget(makeDataPage());
     inputColumn->addWidget(inputs_, 1);
-    columns->addLayout(inputColumn);
-    columns->addWidget(makeResults(), 1);
+    columns->addLayout(inputColumn, 2);
+    columns->addWidget(makeResults(), 3);
     connectControls();
     design_->setCurrentIndex(static_cast<int>(TestDesign::TwoSamples));
     input_->setCurrentIndex(Data);
@@ -75,13 +75,13 @@ TTestWindow::TTestWindow()
     placeOnScreen();
 }
 
-// Room for forty lines of text and the results beside the inputs, centred
+// Room for fifty lines of text and the results beside the inputs, centred
 // on the screen and within its available area.
 void TTestWindow::placeOnScreen()
 {
     const QRect available = screen()->availableGeometry();
-    const QSize wanted(std::max(sizeHint().width(), fontMetrics().averageCharWidth() * 110),
-                       fontMetrics().lineSpacing() * 40);
+    const QSize wanted(std::max(sizeHint().width(), fontMetrics().averageCharWidth() * 140),
+                       fontMetrics().lineSpacing() * 50);
     const QSize outer = wanted.grownBy(kEstimatedFrame).boundedTo(available.size());
     SetOuterGeometry(this, QRect(available.center() - QPoint(outer.width() / 2, outer.height() / 2), outer));
 }
@@ -112,6 +112,8 @@ QWidget* TTestWindow::makeDataPage()
     group2Caption_ = new QLabel(QStringLiteral("Group 2 data"), page);
     group1Caption_->setBuddy(group1Data_);
     group2Caption_->setBuddy(group2Data_);
+    group1Data_->setObjectName(QStringLiteral("Group1Data"));
+    group2Data_->setObjectName(QStringLiteral("Group2Data"));
     group1Data_->setAccessibleName(group1Caption_->text());
     group2Data_->setAccessibleName(group2Caption_->text());
     grid->addWidget(group1Caption_, 0, 0);
@@ -158,6 +160,7 @@ QWidget* TTestWindow::makeResults()
     resultsModel_ = new QStandardItemModel(this);
     results_ = new QTableView(area);
     results_->setModel(resultsModel_);
+    results_->setObjectName(QStringLiteral("Results"));
     results_->setAccessibleName(QStringLiteral("Results"));
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setWordWrap(false);
@@ -169,6 +172,10 @@ QWidget* TTestWindow::makeResults()
     sentence_->setWordWrap(true);
     sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     sentence_->setAccessibleName(QStringLiteral("Sentence for the report"));
+    // Room for the sentence on two or three lines, which the layout does not
+    // ask of a wrapped label in a window of a given height.
+    sentence_->setMinimumHeight(sentence_->fontMetrics().lineSpacing() * 3);
+    sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(sentence_);
 
     copySentence_ = MakeButton(area, QStringLiteral("Copy sentence"),
@@ -187,9 +194,9 @@ QWidget* TTestWindow::makeResults()
     testInMainNote_ = new QLabel(area);
     auto* toMain = new QHBoxLayout;
     toMain->addWidget(testInMain_);
-    toMain->addWidget(testInMainNote_);
     toMain->addStretch();
     layout->addLayout(toMain);
+    layout->addWidget(testInMainNote_);
     return area;
 }
 
