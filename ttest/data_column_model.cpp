@@ -29,7 +29,9 @@ std::size_t LineFeeds(std::string_view text)
 
 }  // namespace
 
-DataColumnModel::DataColumnModel(QObject* parent) : QAbstractTableModel(parent) {}
+DataColumnModel::DataColumnModel(QObject* parent) : QAbstractTableModel(parent)
+{
+}
 
 int DataColumnModel::rowCount(const QModelIndex& parent) const
 {

@@ -168,16 +168,15 @@ std::optional<ShownTest> TTestWindow::testFigures(const TestOptions& options)
         const auto group = readFields({Group1N, Group1Mean, Group1Spread});
         if (!group)
             return std::nullopt;
-        return present(OneSampleTest({(*group)[0], (*group)[1], (*group)[2]}, options), ShowOneSample, options,
-                       names);
+        return present(OneSampleTest({(*group)[0], (*group)[1], (*group)[2]}, options), ShowOneSample, options, names);
     }
     case TestDesign::Paired: {
         if (pairedFigures_->currentIndex() == DifferencesSDGiven) {
             const auto differences = readFields({Pairs, DifferencesMean, DifferencesSD});
             if (!differences)
                 return std::nullopt;
-            return present(PairedTest({(*differences)[0], (*differences)[1], (*differences)[2]}, options),
-                           ShowPaired, options, names);
+            return present(PairedTest({(*differences)[0], (*differences)[1], (*differences)[2]}, options), ShowPaired,
+                           options, names);
         }
         const auto figures = readFields({Pairs, DifferencesMean, Group1Spread, Group2Spread, Correlation});
         if (!figures)
@@ -193,8 +192,7 @@ std::optional<ShownTest> TTestWindow::testFigures(const TestOptions& options)
         if (!groups)
             return std::nullopt;
         const std::vector<double>& g = *groups;
-        return present(TwoSampleTest({g[0], g[1], g[2]}, {g[3], g[4], g[5]}, options), ShowTwoSamples, options,
-                       names);
+        return present(TwoSampleTest({g[0], g[1], g[2]}, {g[3], g[4], g[5]}, options), ShowTwoSamples, options, names);
     }
     }
     return std::nullopt;
@@ -210,13 +208,13 @@ void TTestWindow::showProblems(const InputProblems& problems)
         switch (problem.figure) {
         case Figure::N:
             where = paired || problem.source == Source::Differences ? Pairs
-                    : problem.source == Source::Group2             ? Group2N
-                                                                   : Group1N;
+                    : problem.source == Source::Group2              ? Group2N
+                                                                    : Group1N;
             break;
         case Figure::Mean:
             where = paired || problem.source == Source::Differences ? DifferencesMean
-                    : problem.source == Source::Group2             ? Group2Mean
-                                                                   : Group1Mean;
+                    : problem.source == Source::Group2              ? Group2Mean
+                                                                    : Group1Mean;
             break;
         case Figure::Spread:
             where = problem.source == Source::Differences ? DifferencesSD

@@ -264,9 +264,8 @@ void TTestWindow::pasteInto(int group)
 {
     const std::string pasted = QApplication::clipboard()->text().toStdString();
     const DataBox::PastePlace place = dataBox(group)->pastePlace();
-    const std::optional<ColumnTexts> columns = group == 1 && design() != TestDesign::OneSample
-                                                   ? SplitTwoColumns(pasted, DecimalSeparator)
-                                                   : std::nullopt;
+    const std::optional<ColumnTexts> columns =
+        group == 1 && design() != TestDesign::OneSample ? SplitTwoColumns(pasted, DecimalSeparator) : std::nullopt;
     if (columns) {
         group1Data_->cells()->writeLines(place.first, columns->first, place.replacingRest);
         group2Data_->cells()->writeLines(place.first, columns->second, place.replacingRest);
@@ -286,5 +285,3 @@ void TTestWindow::scheduleResults()
         showResults();
     });
 }
-
-

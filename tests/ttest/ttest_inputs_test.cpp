@@ -37,7 +37,7 @@ std::map<QString, QString> FullPrecisionRows(TTestWindow& window)
 
 struct SameResultsCase {
     const char* design;
-    const char* groupPrefix;  // whose n, mean and SD the figures are
+    const char* groupPrefix;                             // whose n, mean and SD the figures are
     std::vector<std::pair<Field, const char*>> figures;  // field, the row it is typed from
 };
 
@@ -104,7 +104,8 @@ using TTestInputs = TTestWindowFixture;
 TEST_F(TTestInputs, TwoColumnsPastedIntoTheFirstBoxFillBoth)
 {
     choose("Paired", "Data");
-    const QString block = QStringLiteral("drug A\tdrug B\r\n0.7\t1.9\r\n-1.6\t0.8\r\n-0.2\t\r\nNA\t0.1\r\n3.7\t5.5\r\n");
+    const QString block =
+        QStringLiteral("drug A\tdrug B\r\n0.7\t1.9\r\n-1.6\t0.8\r\n-0.2\t\r\nNA\t0.1\r\n3.7\t5.5\r\n");
     paste(1, block);
     waitForResults();
     const auto lines = [&](int group) {
@@ -174,12 +175,10 @@ const BadFigure kBadFigures[] = {
     {"letters for the test value", "One sample", Field::TestValue, "x", "Not a number"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Fields, BadFigures, testing::ValuesIn(kBadFigures),
-                         [](const testing::TestParamInfo<BadFigure>& one) {
-                             return QString::fromUtf8(one.param.why)
-                                 .replace(QLatin1Char(' '), QLatin1Char('_'))
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BadFigures, testing::ValuesIn(kBadFigures), [](const testing::TestParamInfo<BadFigure>& one) {
+        return QString::fromUtf8(one.param.why).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    });
 
 struct BadData {
     const char* why;
@@ -210,11 +209,9 @@ const BadData kBadData[] = {
     {"every value equal", "One sample", "5.2\n5.2\n5.2\n", nullptr, "t is undefined: the standard deviation is 0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Data, BadDataText, testing::ValuesIn(kBadData),
-                         [](const testing::TestParamInfo<BadData>& one) {
-                             return QString::fromUtf8(one.param.why)
-                                 .replace(QLatin1Char(' '), QLatin1Char('_'))
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Data, BadDataText, testing::ValuesIn(kBadData), [](const testing::TestParamInfo<BadData>& one) {
+        return QString::fromUtf8(one.param.why).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    });
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace {
 
 using Field = TTestWindow::Field;
 
-const char* const kCarsAutomatic =
-    "21.4\n18.7\n18.1\n14.3\n24.4\n22.8\n19.2\n17.8\n16.4\n17.3\n15.2\n10.4\n10.4\n14.7\n21.5\n15.5\n15.2\n13.3\n19.2\n";
+const char* const kCarsAutomatic = "21.4\n18.7\n18.1\n14.3\n24.4\n22.8\n19.2\n17.8\n16.4\n17.3\n15.2\n10.4\n10.4\n14."
+                                   "7\n21.5\n15.5\n15.2\n13.3\n19.2\n";
 const char* const kCarsManual = "21.0\n21.0\n22.8\n32.4\n30.4\n33.9\n27.3\n26.0\n30.4\n15.8\n19.7\n15.0\n21.4\n";
 
 struct Expected {
