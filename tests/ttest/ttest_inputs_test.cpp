@@ -99,6 +99,22 @@ INSTANTIATE_TEST_SUITE_P(Designs, SummaryAndData, testing::ValuesIn(kSameResults
 
 using TTestInputs = TTestWindowFixture;
 
+// Keys as the window system gives them: to whichever control has the focus,
+// the box or the editor of its cell.
+void TypeIntoFocus(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+QStringList BoxLines(const DataColumnModel* cells)
+{
+    QStringList all;
+    for (int line = 0; line < cells->lineCount(); ++line)
+        all.append(QString::fromStdString(std::string(cells->line(line))));
+    return all;
+}
+
 // A block copied from two columns of a spreadsheet, their names above them,
 // fills both boxes; the results use the names.
 TEST_F(TTestInputs, TwoColumnsPastedIntoTheFirstBoxFillBoth)
@@ -108,18 +124,42 @@ TEST_F(TTestInputs, TwoColumnsPastedIntoTheFirstBoxFillBoth)
         QStringLiteral("drug A\tdrug B\r\n0.7\t1.9\r\n-1.6\t0.8\r\n-0.2\t\r\nNA\t0.1\r\n3.7\t5.5\r\n");
     paste(1, block);
     waitForResults();
-    const auto lines = [&](int group) {
-        QStringList all;
-        const DataColumnModel* cells = window.dataBox(group)->cells();
-        for (int line = 0; line < cells->lineCount(); ++line)
-            all.append(QString::fromStdString(std::string(cells->line(line))));
-        return all;
-    };
+    const auto lines = [&](int group) { return BoxLines(window.dataBox(group)->cells()); };
     EXPECT_EQ(lines(1), (QStringList{"drug A", "0.7", "-1.6", "-0.2", "NA", "3.7"}));
     EXPECT_EQ(lines(2), (QStringList{"drug B", "1.9", "0.8", "", "0.1", "5.5"}));
     EXPECT_EQ(window.message()->text(), "2 rows with a missing value left out");
     EXPECT_FALSE(row("drug A n").isEmpty()) << "the names in the results";
     EXPECT_EQ(row("differences n"), QStringList{"3"});
+}
+
+// Typed as in a spreadsheet's column: Enter ends a value and goes down, the
+// empty last row takes the next one, Delete empties the selected cells.
+TEST_F(TTestInputs, ValuesTypedIntoABoxGoDownItsRows)
+{
+    choose("One sample", "Data");
+    DataBox* box = window.dataBox(1);
+    box->setFocus();
+    box->setCurrentIndex(box->model()->index(0, 0));
+    for (const char* value : {"2.5", "3.5", "4"}) {
+        TypeIntoFocus(QString::fromLatin1(value));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The cell's editor commits its value once the event loop turns.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }))
+            << "the edit of " << value << " did not end";
+    }
+    EXPECT_EQ(BoxLines(box->cells()), (QStringList{"2.5", "3.5", "4"}));
+    EXPECT_EQ(box->currentIndex().row(), 3) << "on the empty row for the next value";
+    waitForResults();
+    EXPECT_EQ(row("Group 1 mean"), QStringList{"3.3333"});
+
+    box->setCurrentIndex(box->model()->index(1, 0));
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(BoxLines(box->cells()), (QStringList{"2.5", "", "4"}));
+    box->setCurrentIndex(box->model()->index(2, 0));
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(BoxLines(box->cells()), (QStringList{"2.5"})) << "no empty lines at the end";
+    waitForResults();
+    EXPECT_EQ(window.message()->text(), "Group 1: n must be 2 or more");
 }
 
 struct BadFigure {
