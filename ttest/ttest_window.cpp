@@ -163,6 +163,8 @@ QWidget* TTestWindow::makeResults()
     results_->setObjectName(QStringLiteral("Results"));
     results_->setAccessibleName(QStringLiteral("Results"));
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the sentence and the buttons; the arrows move in the table.
+    results_->setTabKeyNavigation(false);
     results_->setWordWrap(false);
     results_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     results_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
