@@ -162,6 +162,21 @@ TEST_F(TTestInputs, ValuesTypedIntoABoxGoDownItsRows)
     EXPECT_EQ(window.message()->text(), "Group 1: n must be 2 or more");
 }
 
+// Pasted lower down, a block of two columns keeps its rows side by side
+// although the second box was shorter.
+TEST_F(TTestInputs, TwoColumnsPastedBelowAShorterSecondBoxStaySideBySide)
+{
+    choose("Paired", "Data");
+    paste(1, QStringLiteral("1\n2\n3\n4\n"));
+    paste(2, QStringLiteral("5\n"));
+    DataBox* box = window.dataBox(1);
+    box->setFocus();
+    box->setCurrentIndex(box->model()->index(4, 0));
+    paste(1, QStringLiteral("7\t8\n9\t10\n"));
+    EXPECT_EQ(BoxLines(window.dataBox(1)->cells()), (QStringList{"1", "2", "3", "4", "7", "9"}));
+    EXPECT_EQ(BoxLines(window.dataBox(2)->cells()), (QStringList{"5", "", "", "", "8", "10"}));
+}
+
 struct BadFigure {
     const char* why;
     const char* design;
