@@ -183,9 +183,15 @@ std::optional<ShownTest> TTestWindow::testFigures(const TestOptions& options)
             return std::nullopt;
         const auto& [pairs, mean, spread1, spread2, r] =
             std::tie((*figures)[0], (*figures)[1], (*figures)[2], (*figures)[3], (*figures)[4]);
-        // The columns' means enter by their difference alone.
-        return present(PairedTestFromCorrelation({pairs, mean, spread1}, {pairs, 0, spread2}, r, options), ShowPaired,
-                       options, names);
+        // The columns' means enter by their difference alone, so the
+        // columns' own rows, which would show them, are left out.
+        Outcome<PairedResult> outcome =
+            PairedTestFromCorrelation({pairs, mean, spread1}, {pairs, 0, spread2}, r, options);
+        if (outcome.result) {
+            outcome.result->group1.reset();
+            outcome.result->group2.reset();
+        }
+        return present(outcome, ShowPaired, options, names);
     }
     case TestDesign::TwoSamples: {
         const auto groups = readFields({Group1N, Group1Mean, Group1Spread, Group2N, Group2Mean, Group2Spread});
