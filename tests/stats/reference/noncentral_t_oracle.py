@@ -15,7 +15,8 @@ mp.dps = 40
 
 
 def tails(df, delta, t):
-    df, delta, t = mpf(df), mpf(delta), mpf(t)
+    # At the doubles nearest to the arguments, as the tests pass them.
+    df, delta, t = mpf(float(df)), mpf(float(delta)), mpf(float(t))
     lognorm = log(2) + df / 2 * log(df / 2) - loggamma(df / 2)
 
     def density(y):
