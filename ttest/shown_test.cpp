@@ -157,6 +157,15 @@ MainWindowTest ForMainWindow(const TTest& test, const QString& testName)
 
 const QString kDz = QStringLiteral("<i>d</i><sub>z</sub>");
 
+// The test seen as a graph: the t of the test the sentence reports, at its
+// DF, with the rejection region at the confidence's alpha.
+ShownTest Shown(ResultTable table, ReportSentence sentence, const TTest& test, const QString& DFName,
+                const TestOptions& options)
+{
+    TTestFigures graph{test.DF, test.t, options.alternative, 1 - options.confidencePercent / 100, sentence.plain};
+    return {std::move(table), std::move(sentence), ForMainWindow(test, DFName), std::move(graph)};
+}
+
 }  // namespace
 
 ShownTest ShowOneSample(const OneSampleResult& result, const TestOptions& options, const GroupNames& names)
@@ -165,10 +174,10 @@ ShownTest ShowOneSample(const OneSampleResult& result, const TestOptions& option
     maker.addTests({&result.test}, QStringLiteral("mean \u2212 \u03bc0"));
     maker.addEffect(QStringLiteral("d"), result.effect.d);
     maker.addGroup(names.first, result.group);
-    return {maker.table,
-            Sentence(QStringLiteral("One-sample"), result.test, QStringLiteral("d"), QStringLiteral("<i>d</i>"),
-                     result.effect.d, options),
-            ForMainWindow(result.test, QStringLiteral("the test's"))};
+    return Shown(maker.table,
+                 Sentence(QStringLiteral("One-sample"), result.test, QStringLiteral("d"), QStringLiteral("<i>d</i>"),
+                          result.effect.d, options),
+                 result.test, QStringLiteral("the test's"), options);
 }
 
 ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, const GroupNames& names)
@@ -182,9 +191,9 @@ ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, con
     if (result.group2)
         maker.addGroup(names.second, *result.group2);
     maker.addGroup(QStringLiteral("differences"), result.differences);
-    return {maker.table,
-            Sentence(QStringLiteral("Paired"), result.test, QStringLiteral("d_z"), kDz, result.effect.d, options),
-            ForMainWindow(result.test, QStringLiteral("the test's"))};
+    return Shown(maker.table,
+                 Sentence(QStringLiteral("Paired"), result.test, QStringLiteral("d_z"), kDz, result.effect.d, options),
+                 result.test, QStringLiteral("the test's"), options);
 }
 
 ShownTest ShowTwoSamples(const TwoSampleResult& result, const TestOptions& options, const GroupNames& names)
@@ -195,10 +204,10 @@ ShownTest ShowTwoSamples(const TwoSampleResult& result, const TestOptions& optio
     maker.addEffect(QStringLiteral("g"), result.effect.g);
     maker.addGroup(names.first, result.group1);
     maker.addGroup(names.second, result.group2);
-    return {maker.table,
-            Sentence(QStringLiteral("Welch's"), result.welch, QStringLiteral("d"), QStringLiteral("<i>d</i>"),
-                     result.effect.d, options),
-            ForMainWindow(result.welch, QStringLiteral("Welch's"))};
+    return Shown(maker.table,
+                 Sentence(QStringLiteral("Welch's"), result.welch, QStringLiteral("d"), QStringLiteral("<i>d</i>"),
+                          result.effect.d, options),
+                 result.welch, QStringLiteral("Welch's"), options);
 }
 
 QString TableText(const ResultTable& table, bool accurate)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "graphs/drawing/ttest_graph.h"
 #include "stats/t_test.h"
 
 // What the window shows of a test's results, in the words a user reads:
@@ -41,6 +42,7 @@ struct ShownTest {
     ResultTable table;
     ReportSentence sentence;
     MainWindowTest mainWindow;
+    TTestFigures graph;  // the test's t and DF in its graph, the sentence as its caption
 };
 
 // The groups' names as the results show them: a data box's first line, or

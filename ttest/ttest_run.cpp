@@ -262,6 +262,7 @@ void TTestWindow::showShownTest()
     copySentence_->setEnabled(shown);
     copyResults_->setEnabled(shown);
     copyFullPrecision_->setEnabled(shown);
+    seeTestGraph_->setEnabled(shown);
     testInMain_->setEnabled(shown && shown_->mainWindow.DF.has_value());
     testInMain_->setAccessibleDescription(shown && !shown_->mainWindow.DF ? shown_->mainWindow.note : QString());
     testInMainNote_->setText(shown ? shown_->mainWindow.note : QString());
@@ -289,6 +290,7 @@ void TTestWindow::showShownTest()
         if (row.bothTests)
             results_->setSpan(at, 0, 1, static_cast<int>(table.columns.size()));
     }
+    emit testGraphChanged(shown_->graph);
 }
 
 void TTestWindow::copySentence() const
@@ -317,4 +319,10 @@ void TTestWindow::testInMainWindowAsked()
 {
     if (shown_ && shown_->mainWindow.DF)
         emit testInMainWindow(shown_->mainWindow.t, *shown_->mainWindow.DF);
+}
+
+void TTestWindow::seeTestGraphAsked()
+{
+    if (shown_)
+        emit seeTestGraph(shown_->graph);
 }

@@ -191,10 +191,11 @@ QWidget* TTestWindow::makeResults()
     copies->addStretch();
     layout->addLayout(copies);
 
-    // The test's graph will take its place in this row.
+    seeTestGraph_ = MakeButton(area, QStringLiteral("See test graph"), QStringLiteral("Ctrl+G"));
     testInMain_ = MakeButton(area, QStringLiteral("Test T in the main window"), {});
     testInMainNote_ = new QLabel(area);
     auto* toMain = new QHBoxLayout;
+    toMain->addWidget(seeTestGraph_);
     toMain->addWidget(testInMain_);
     toMain->addStretch();
     layout->addLayout(toMain);
@@ -219,6 +220,8 @@ void TTestWindow::connectControls()
     connect(copyResults_, &QPushButton::clicked, this, &TTestWindow::copyResults);
     connect(copyFullPrecision_, &QPushButton::clicked, this, &TTestWindow::copyFullPrecision);
     connect(testInMain_, &QPushButton::clicked, this, &TTestWindow::testInMainWindowAsked);
+    connect(seeTestGraph_, &QPushButton::clicked, this, &TTestWindow::seeTestGraphAsked);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this, this, &TTestWindow::seeTestGraphAsked);
     connect(&dataRun_, &QFutureWatcher<DataRun>::finished, this, &TTestWindow::showDataRun);
     // Ctrl+C in the results; a field, a data box and the sentence keep their own.
     auto* copy = new QAction(QStringLiteral("Copy results"), results_);

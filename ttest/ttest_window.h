@@ -68,6 +68,7 @@ public:
     QPushButton* copySentenceButton() const { return copySentence_; }
     QPushButton* copyResultsButton() const { return copyResults_; }
     QPushButton* copyFullPrecisionButton() const { return copyFullPrecision_; }
+    QPushButton* seeTestGraphButton() const { return seeTestGraph_; }
     QPushButton* testInMainButton() const { return testInMain_; }
     QLabel* testInMainNote() const { return testInMainNote_; }
     // Results are still to come: the fields' after the event loop's turn,
@@ -77,6 +78,10 @@ public:
 signals:
     // "Test T in the main window": the t as shown and the whole DF to test it at.
     void testInMainWindow(const QString& t, int DF);
+    // "See test graph" or Ctrl+G: the test's figures to draw and show.
+    void seeTestGraph(const TTestFigures& figures);
+    // New results, for a graph window already open to follow.
+    void testGraphChanged(const TTestFigures& figures);
 
 private:
     QWidget* makeSettings();
@@ -107,6 +112,7 @@ private:
     void copyResults() const;
     void copyFullPrecision() const;
     void testInMainWindowAsked();
+    void seeTestGraphAsked();
     void placeOnScreen();
 
     QComboBox* design_;
@@ -127,6 +133,7 @@ private:
     QPushButton* copySentence_;
     QPushButton* copyResults_;
     QPushButton* copyFullPrecision_;
+    QPushButton* seeTestGraph_;
     QPushButton* testInMain_;
     QLabel* testInMainNote_;
     bool resultsDue_ = false;

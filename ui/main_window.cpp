@@ -385,8 +385,25 @@ void TForm1::Button9Click()
         tTestWindow_ = std::make_unique<TTestWindow>();
         connect(tTestWindow_.get(), &TTestWindow::testInMainWindow, this,
                 [this](const QString& t, int DF) { RunGuarded([&] { TestFromTTest(t, DF); }); });
+        connect(tTestWindow_.get(), &TTestWindow::seeTestGraph, this, &TForm1::ShowTestGraph);
+        connect(tTestWindow_.get(), &TTestWindow::testGraphChanged, this, &TForm1::FollowTestGraph);
     }
     ShowInFront(tTestWindow_.get());
+}
+
+void TForm1::ShowTestGraph(const TTestFigures& figures)
+{
+    if (!testGraphWindow_) {
+        testGraphWindow_ = std::make_unique<TTestGraphWindow>();
+        testGraphWindow_->Image1->setSoundPlayer(GraphSound);
+    }
+    testGraphWindow_->showTest(figures);
+}
+
+void TForm1::FollowTestGraph(const TTestFigures& figures)
+{
+    if (testGraphWindow_)
+        testGraphWindow_->setTest(figures);
 }
 
 // As the user would type them: the DF field, then T, then Calculate.

@@ -24,7 +24,9 @@
 #include "ui/calculator_state.h"
 
 class CriticalValuesWindow;
+class TTestGraphWindow;
 class TTestWindow;
+struct TTestFigures;
 class FieldEdit;
 class QFrame;
 class QLabel;
@@ -104,6 +106,10 @@ public:
     void Button9Click();
     void TestFromTTest(const QString& t, int DF);
     TTestWindow* tTestWindow() const { return tTestWindow_.get(); }
+    // The t-test's graph: shown in front, or following new results while made.
+    void ShowTestGraph(const TTestFigures& figures);
+    void FollowTestGraph(const TTestFigures& figures);
+    TTestGraphWindow* testGraphWindow() const { return testGraphWindow_.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,4 +126,5 @@ private:
 
     std::unique_ptr<CriticalValuesWindow> tableWindow_;
     std::unique_ptr<TTestWindow> tTestWindow_;
+    std::unique_ptr<TTestGraphWindow> testGraphWindow_;
 };

@@ -136,6 +136,33 @@ INSTANTIATE_TEST_SUITE_P(DFs, TTestInMainWindow,
                                          TestInMain{"Two independent samples", "DF 17 (Welch's 17.776 rounded down)",
                                                     "17", "-1.8608"}));
 
+using TTestGraphLink = CalculatorFixture;
+
+// "See test graph" and Ctrl+G show the test's own graph, captioned with its
+// sentence; an open graph follows the window's next results.
+TEST_F(TTestGraphLink, ShowsTheTestsGraphAndFollowsItsNextResults)
+{
+    TTestWindow* tTest = SleepTest("Two independent samples");
+    ASSERT_TRUE(tTest->seeTestGraphButton()->isEnabled());
+    tTest->seeTestGraphButton()->click();
+    TTestGraphWindow* graph = form().testGraphWindow();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(graph)) << "the t-test graph was never shown";
+    EXPECT_TRUE(graph->Image1->accessibleDescription().startsWith("Welch's t(17.78) = −1.86, p = .079"))
+        << graph->Image1->accessibleDescription().toStdString();
+
+    tTest->designChoice()->setCurrentIndex(tTest->designChoice()->findText("Paired"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tTest->resultsPending(); }, 20000)) << "no results within 20 s";
+    EXPECT_TRUE(graph->Image1->accessibleDescription().startsWith("Paired t(9) = −4.06"))
+        << graph->Image1->accessibleDescription().toStdString();
+
+    graph->hide();
+    FocusIn(tTest->field(TTestWindow::Confidence).edit());
+    QTest::keyClick(tTest->windowHandle(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(graph)) << "Ctrl+G did not show the graph again";
+    EXPECT_EQ(form().testGraphWindow(), graph) << "the same window again";
+}
+
 TEST_F(TTestOpening, ADFBeyondTheMainWindowsDisablesTheButtonAndSaysWhy)
 {
     Form1->Button9Click();
