@@ -1,0 +1,233 @@
+#include "stats/power.h"
+
+#include "stats/noncentral_t.h"
+
+#include <boost/math/policies/policy.hpp>
+#include <boost/math/tools/toms748_solve.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+namespace policies = boost::math::policies;
+// A root that is not bracketed comes back as NaN instead of a throw.
+using NoThrowPolicy = policies::policy<policies::domain_error<policies::ignore_error>,
+                                       policies::evaluation_error<policies::ignore_error>>;
+
+bool TwoSamples(const PlanSettings& settings)
+{
+    return settings.design == StudyDesign::TwoSample;
+}
+
+bool AlphaValid(const PlanSettings& settings)
+{
+    return settings.alpha > 0 && settings.alpha < 1;
+}
+
+bool RatioValid(const PlanSettings& settings)
+{
+    return std::isfinite(settings.allocationRatio) && settings.allocationRatio > 0;
+}
+
+// Group 2's whole n beside group 1's: ratio·n1 rounded up, once the
+// product's last bits are dropped, so that 0.1·30 gives 3 and not 4.
+double WholeGroup2(const PlanSettings& settings, double n1)
+{
+    if (!TwoSamples(settings))
+        return 0;
+    return std::ceil(settings.allocationRatio * n1 * (1 - 1e-12));
+}
+
+void CheckSettings(const PlanSettings& settings, PlanProblems& problems)
+{
+    if (!std::isfinite(settings.alpha))
+        problems.push_back({PlanProblem::NotFinite, PlanFigure::Alpha});
+    else if (!AlphaValid(settings))
+        problems.push_back({PlanProblem::AlphaOutsideRange, PlanFigure::Alpha});
+    if (!TwoSamples(settings))
+        return;
+    if (!std::isfinite(settings.allocationRatio))
+        problems.push_back({PlanProblem::NotFinite, PlanFigure::AllocationRatio});
+    else if (!RatioValid(settings))
+        problems.push_back({PlanProblem::RatioNotPositive, PlanFigure::AllocationRatio});
+}
+
+void CheckEffect(const PlanSettings& settings, double d, PlanProblems& problems)
+{
+    if (!std::isfinite(d))
+        problems.push_back({PlanProblem::NotFinite, PlanFigure::EffectSize});
+    else if (d == 0)
+        problems.push_back({PlanProblem::EffectZero, PlanFigure::EffectSize});
+    else if ((settings.alternative == Alternative::Greater && d < 0) ||
+             (settings.alternative == Alternative::Less && d > 0))
+        problems.push_back({PlanProblem::EffectAgainstAlternative, PlanFigure::EffectSize});
+}
+
+void CheckTargetPower(const PlanSettings& settings, double power, PlanProblems& problems)
+{
+    if (!std::isfinite(power))
+        problems.push_back({PlanProblem::NotFinite, PlanFigure::Power});
+    else if (power <= 0 || power >= 1 || (AlphaValid(settings) && power <= settings.alpha))
+        problems.push_back({PlanProblem::PowerOutsideRange, PlanFigure::Power});
+}
+
+void CheckN(const PlanSettings& settings, double n, PlanProblems& problems)
+{
+    if (!std::isfinite(n))
+        problems.push_back({PlanProblem::NotFinite, PlanFigure::N});
+    else if (n < 2)
+        problems.push_back({PlanProblem::NBelowTwo, PlanFigure::N});
+    else if (n != std::floor(n))
+        problems.push_back({PlanProblem::NNotWhole, PlanFigure::N});
+    else if (n > kMostPerGroup)
+        problems.push_back({PlanProblem::NBeyondLimit, PlanFigure::N});
+    else if (TwoSamples(settings) && RatioValid(settings)) {
+        const double n2 = WholeGroup2(settings, n);
+        if (n2 < 2)
+            problems.push_back({PlanProblem::NBelowTwo, PlanFigure::AllocationRatio});
+        else if (n2 > kMostPerGroup)
+            problems.push_back({PlanProblem::NBeyondLimit, PlanFigure::AllocationRatio});
+    }
+}
+
+PlanOutcome Refused(PlanProblem problem, PlanFigure figure)
+{
+    return {std::nullopt, {{problem, figure}}};
+}
+
+StudyPlan PlanAtWholeN(const PlanSettings& settings, double d, double n1)
+{
+    const double n2 = WholeGroup2(settings, n1);
+    const PowerAtSize at = PowerAt(settings, d, n1, n2);
+    StudyPlan plan;
+    plan.n1 = n1;
+    plan.n2 = n2;
+    plan.nTotal = n1 + n2;
+    plan.nExact = n1;
+    plan.power = at.power;
+    plan.d = d;
+    plan.alpha = settings.alpha;
+    plan.criticalT = at.criticalT;
+    plan.noncentrality = at.noncentrality;
+    plan.DF = at.DF;
+    return plan;
+}
+
+// The plan, unless a figure of it came out of the computation not finite.
+PlanOutcome Finished(const StudyPlan& plan, PlanFigure solvedFor)
+{
+    for (const double figure : {plan.nExact, plan.power, plan.d, plan.criticalT, plan.noncentrality, plan.DF})
+        if (!std::isfinite(figure))
+            return Refused(PlanProblem::NotSolved, solvedFor);
+    return {plan, {}};
+}
+
+// Where f, rising over [a, b] with f(a) = fa and f(b) = fb, crosses 0, to
+// about 13 digits; an end where f is already at or past 0 there.
+template <class F> double RisingRoot(F f, double a, double b, double fa, double fb)
+{
+    if (fa >= 0)
+        return a;
+    if (fb <= 0)
+        return b;
+    std::uintmax_t iterations = 100;
+    const auto [low, high] = boost::math::tools::toms748_solve(
+        f, a, b, fa, fb, boost::math::tools::eps_tolerance<double>(44), iterations, NoThrowPolicy());
+    return low + (high - low) / 2;
+}
+
+// The noncentrality at which the test at `at`'s DF and critical t has `power`.
+double NoncentralityForPower(const PlanSettings& settings, const PowerAtSize& at, double power,
+                             const auto& powerAtNoncentrality)
+{
+    switch (settings.alternative) {
+    case Alternative::Greater:
+        return NoncentralityAtUpperTail(at.DF, at.criticalT, power);
+    case Alternative::Less:
+        return NoncentralityAtLowerTail(at.DF, at.criticalT, power);
+    case Alternative::TwoSided:
+        break;
+    }
+    // The far tail adds at most alpha/2 to the near one, so the answer lies
+    // between the near tail's answers for power - alpha/2 and for power.
+    const double low = NoncentralityAtUpperTail(at.DF, at.criticalT, power - settings.alpha / 2);
+    const double high = NoncentralityAtUpperTail(at.DF, at.criticalT, power);
+    if (!std::isfinite(low) || !std::isfinite(high))
+        return NAN;
+    const auto shortfall = [&](double delta) { return powerAtNoncentrality(delta) - power; };
+    return RisingRoot(shortfall, low, high, shortfall(low), shortfall(high));
+}
+
+}  // namespace
+
+PlanOutcome SolveSampleSize(const PlanSettings& settings, double d, double power)
+{
+    PlanProblems problems;
+    CheckSettings(settings, problems);
+    CheckEffect(settings, d, problems);
+    CheckTargetPower(settings, power, problems);
+    if (!problems.empty())
+        return {std::nullopt, problems};
+
+    // Not whole: group 2 at ratio·n1, each group from 2 to the limit.
+    const double smallest = SmallestN(settings);
+    const double largest = TwoSamples(settings) ? std::min(kMostPerGroup, kMostPerGroup / settings.allocationRatio)
+                                                : kMostPerGroup;
+    if (smallest > largest)
+        return Refused(PlanProblem::NBeyondLimit, PlanFigure::N);
+    const auto shortfall = [&](double n1) { return PowerAt(settings, d, n1, Group2AtRatio(settings, n1)).power - power; };
+    const double atSmallest = shortfall(smallest);
+    const double atLargest = atSmallest >= 0 ? 0 : shortfall(largest);
+    if (std::isnan(atSmallest) || std::isnan(atLargest))
+        return Refused(PlanProblem::NotSolved, PlanFigure::N);
+    if (atLargest < 0)
+        return Refused(PlanProblem::NBeyondLimit, PlanFigure::N);
+    const double nExact = RisingRoot(shortfall, smallest, largest, atSmallest, atLargest);
+    if (!std::isfinite(nExact))
+        return Refused(PlanProblem::NotSolved, PlanFigure::N);
+
+    // Whole: from the exact n up, down while n - 1 still reaches the power
+    // (group 2 rounded up may carry it), up while n does not.
+    double n1 = std::max(2.0, std::ceil(nExact));
+    while (n1 > 2 && WholeGroup2(settings, n1 - 1) >= 2 && PlanAtWholeN(settings, d, n1 - 1).power >= power)
+        --n1;
+    StudyPlan plan = PlanAtWholeN(settings, d, n1);
+    while (plan.power < power && plan.n1 < kMostPerGroup)
+        plan = PlanAtWholeN(settings, d, plan.n1 + 1);
+    if (plan.power < power || plan.n2 > kMostPerGroup)
+        return Refused(PlanProblem::NBeyondLimit, PlanFigure::N);
+    plan.nExact = nExact;
+    plan.reachedAtSmallest = atSmallest >= 0;
+    return Finished(plan, PlanFigure::N);
+}
+
+PlanOutcome SolvePower(const PlanSettings& settings, double d, double n)
+{
+    PlanProblems problems;
+    CheckSettings(settings, problems);
+    CheckEffect(settings, d, problems);
+    CheckN(settings, n, problems);
+    if (!problems.empty())
+        return {std::nullopt, problems};
+    return Finished(PlanAtWholeN(settings, d, n), PlanFigure::Power);
+}
+
+PlanOutcome SolveEffectSize(const PlanSettings& settings, double n, double power)
+{
+    PlanProblems problems;
+    CheckSettings(settings, problems);
+    CheckN(settings, n, problems);
+    CheckTargetPower(settings, power, problems);
+    if (!problems.empty())
+        return {std::nullopt, problems};
+    // At d = 1 the noncentrality is the factor from d to it.
+    const double n2 = WholeGroup2(settings, n);
+    const PowerAtSize unit = PowerAt(settings, 1, n, n2);
+    const auto powerAtNoncentrality = [&](double delta) {
+        return PowerAt(settings, delta / unit.noncentrality, n, n2).power;
+    };
+    const double noncentrality = NoncentralityForPower(settings, unit, power, powerAtNoncentrality);
+    return Finished(PlanAtWholeN(settings, noncentrality / unit.noncentrality, n), PlanFigure::EffectSize);
+}
