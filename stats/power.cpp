@@ -173,11 +173,13 @@ PlanOutcome SolveSampleSize(const PlanSettings& settings, double d, double power
 
     // Not whole: group 2 at ratio·n1, each group from 2 to the limit.
     const double smallest = SmallestN(settings);
-    const double largest = TwoSamples(settings) ? std::min(kMostPerGroup, kMostPerGroup / settings.allocationRatio)
-                                                : kMostPerGroup;
+    const double largest =
+        TwoSamples(settings) ? std::min(kMostPerGroup, kMostPerGroup / settings.allocationRatio) : kMostPerGroup;
     if (smallest > largest)
         return Refused(PlanProblem::NBeyondLimit, PlanFigure::N);
-    const auto shortfall = [&](double n1) { return PowerAt(settings, d, n1, Group2AtRatio(settings, n1)).power - power; };
+    const auto shortfall = [&](double n1) {
+        return PowerAt(settings, d, n1, Group2AtRatio(settings, n1)).power - power;
+    };
     const double atSmallest = shortfall(smallest);
     const double atLargest = atSmallest >= 0 ? 0 : shortfall(largest);
     if (std::isnan(atSmallest) || std::isnan(atLargest))
