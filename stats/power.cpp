@@ -138,26 +138,75 @@ template <class F> double RisingRoot(F f, double a, double b, double fa, double 
     return low + (high - low) / 2;
 }
 
-// The noncentrality at which the test at `at`'s DF and critical t has `power`.
-double NoncentralityForPower(const PlanSettings& settings, const PowerAtSize& at, double power,
-                             const auto& powerAtNoncentrality)
+// The effect d at which the test with n1 and n2 has `power`.
+double EffectForPower(const PlanSettings& settings, double n1, double n2, double power)
 {
+    // At d = 1 the noncentrality is the factor from d to it.
+    const PowerAtSize unit = PowerAt(settings, 1, n1, n2);
     switch (settings.alternative) {
     case Alternative::Greater:
-        return NoncentralityAtUpperTail(at.DF, at.criticalT, power);
+        return NoncentralityAtUpperTail(unit.DF, unit.criticalT, power) / unit.noncentrality;
     case Alternative::Less:
-        return NoncentralityAtLowerTail(at.DF, at.criticalT, power);
+        return NoncentralityAtLowerTail(unit.DF, unit.criticalT, power) / unit.noncentrality;
     case Alternative::TwoSided:
         break;
     }
     // The far tail adds at most alpha/2 to the near one, so the answer lies
     // between the near tail's answers for power - alpha/2 and for power.
-    const double low = NoncentralityAtUpperTail(at.DF, at.criticalT, power - settings.alpha / 2);
-    const double high = NoncentralityAtUpperTail(at.DF, at.criticalT, power);
+    const double low = NoncentralityAtUpperTail(unit.DF, unit.criticalT, power - settings.alpha / 2);
+    const double high = NoncentralityAtUpperTail(unit.DF, unit.criticalT, power);
     if (!std::isfinite(low) || !std::isfinite(high))
         return NAN;
-    const auto shortfall = [&](double delta) { return powerAtNoncentrality(delta) - power; };
-    return RisingRoot(shortfall, low, high, shortfall(low), shortfall(high));
+    const auto shortfall = [&](double delta) {
+        return PowerAt(settings, delta / unit.noncentrality, n1, n2).power - power;
+    };
+    return RisingRoot(shortfall, low, high, shortfall(low), shortfall(high)) / unit.noncentrality;
+}
+
+struct ExactN {
+    double n = NAN;
+    bool atSmallest = false;
+    std::optional<PlanProblem> problem;
+};
+
+// Group 1's n, not whole, at which the power equation holds with group 2 at
+// ratio·n1, each group from 2 to the limit.
+ExactN SolveExactN(const PlanSettings& settings, double d, double power)
+{
+    const double smallest = SmallestN(settings);
+    const double largest =
+        TwoSamples(settings) ? std::min(kMostPerGroup, kMostPerGroup / settings.allocationRatio) : kMostPerGroup;
+    if (smallest > largest)
+        return {.problem = PlanProblem::NBeyondLimit};
+    const auto shortfall = [&](double n1) {
+        return PowerAt(settings, d, n1, Group2AtRatio(settings, n1)).power - power;
+    };
+    const double atSmallest = shortfall(smallest);
+    const double atLargest = atSmallest >= 0 ? 0 : shortfall(largest);
+    if (std::isnan(atSmallest) || std::isnan(atLargest))
+        return {.problem = PlanProblem::NotSolved};
+    if (atLargest < 0)
+        return {.problem = PlanProblem::NBeyondLimit};
+    const double n = RisingRoot(shortfall, smallest, largest, atSmallest, atLargest);
+    if (!std::isfinite(n))
+        return {.problem = PlanProblem::NotSolved};
+    return {.n = n, .atSmallest = atSmallest >= 0, .problem = std::nullopt};
+}
+
+// The plan at the smallest whole n that reaches the power: from the exact n
+// up, down while n - 1 still reaches it (group 2 rounded up may carry it), up
+// while n does not; none within the limit.
+std::optional<StudyPlan> SmallestWholeN(const PlanSettings& settings, double d, double power, double nExact)
+{
+    double n1 = std::max(2.0, std::ceil(nExact));
+    while (n1 > 2 && WholeGroup2(settings, n1 - 1) >= 2 && PlanAtWholeN(settings, d, n1 - 1).power >= power)
+        --n1;
+    StudyPlan plan = PlanAtWholeN(settings, d, n1);
+    while (plan.power < power && plan.n1 < kMostPerGroup)
+        plan = PlanAtWholeN(settings, d, plan.n1 + 1);
+    if (plan.power < power || plan.n2 > kMostPerGroup)
+        return std::nullopt;
+    return plan;
 }
 
 }  // namespace
@@ -171,38 +220,15 @@ PlanOutcome SolveSampleSize(const PlanSettings& settings, double d, double power
     if (!problems.empty())
         return {std::nullopt, problems};
 
-    // Not whole: group 2 at ratio·n1, each group from 2 to the limit.
-    const double smallest = SmallestN(settings);
-    const double largest =
-        TwoSamples(settings) ? std::min(kMostPerGroup, kMostPerGroup / settings.allocationRatio) : kMostPerGroup;
-    if (smallest > largest)
+    const ExactN exact = SolveExactN(settings, d, power);
+    if (exact.problem)
+        return Refused(*exact.problem, PlanFigure::N);
+    std::optional<StudyPlan> plan = SmallestWholeN(settings, d, power, exact.n);
+    if (!plan)
         return Refused(PlanProblem::NBeyondLimit, PlanFigure::N);
-    const auto shortfall = [&](double n1) {
-        return PowerAt(settings, d, n1, Group2AtRatio(settings, n1)).power - power;
-    };
-    const double atSmallest = shortfall(smallest);
-    const double atLargest = atSmallest >= 0 ? 0 : shortfall(largest);
-    if (std::isnan(atSmallest) || std::isnan(atLargest))
-        return Refused(PlanProblem::NotSolved, PlanFigure::N);
-    if (atLargest < 0)
-        return Refused(PlanProblem::NBeyondLimit, PlanFigure::N);
-    const double nExact = RisingRoot(shortfall, smallest, largest, atSmallest, atLargest);
-    if (!std::isfinite(nExact))
-        return Refused(PlanProblem::NotSolved, PlanFigure::N);
-
-    // Whole: from the exact n up, down while n - 1 still reaches the power
-    // (group 2 rounded up may carry it), up while n does not.
-    double n1 = std::max(2.0, std::ceil(nExact));
-    while (n1 > 2 && WholeGroup2(settings, n1 - 1) >= 2 && PlanAtWholeN(settings, d, n1 - 1).power >= power)
-        --n1;
-    StudyPlan plan = PlanAtWholeN(settings, d, n1);
-    while (plan.power < power && plan.n1 < kMostPerGroup)
-        plan = PlanAtWholeN(settings, d, plan.n1 + 1);
-    if (plan.power < power || plan.n2 > kMostPerGroup)
-        return Refused(PlanProblem::NBeyondLimit, PlanFigure::N);
-    plan.nExact = nExact;
-    plan.reachedAtSmallest = atSmallest >= 0;
-    return Finished(plan, PlanFigure::N);
+    plan->nExact = exact.n;
+    plan->reachedAtSmallest = exact.atSmallest;
+    return Finished(*plan, PlanFigure::N);
 }
 
 PlanOutcome SolvePower(const PlanSettings& settings, double d, double n)
@@ -224,12 +250,6 @@ PlanOutcome SolveEffectSize(const PlanSettings& settings, double n, double power
     CheckTargetPower(settings, power, problems);
     if (!problems.empty())
         return {std::nullopt, problems};
-    // At d = 1 the noncentrality is the factor from d to it.
-    const double n2 = WholeGroup2(settings, n);
-    const PowerAtSize unit = PowerAt(settings, 1, n, n2);
-    const auto powerAtNoncentrality = [&](double delta) {
-        return PowerAt(settings, delta / unit.noncentrality, n, n2).power;
-    };
-    const double noncentrality = NoncentralityForPower(settings, unit, power, powerAtNoncentrality);
-    return Finished(PlanAtWholeN(settings, noncentrality / unit.noncentrality, n), PlanFigure::EffectSize);
+    const double d = EffectForPower(settings, n, WholeGroup2(settings, n), power);
+    return Finished(PlanAtWholeN(settings, d, n), PlanFigure::EffectSize);
 }
