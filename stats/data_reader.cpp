@@ -101,9 +101,22 @@ DataReading ReadData(std::string_view text, char decimalSeparator, int group)
         for (std::size_t i = 0; i < names.size() && i < reading.columns.size(); ++i)
             reading.columns[i].name = names[i];
     }
+    // A row of a block with a first cell only has a missing second one.
+    int rowCells = 2;
+    const auto completeRow = [&] {
+        if (layout.twoColumns && rowCells == 1)
+            reading.columns[1].cells.emplace_back();
+    };
+    int lastLine = 0;
     ForEachCell(text, [&](int line, int position, std::string_view cell) {
         if (line < layout.firstDataLine || reading.error)
             return;
+        if (line != lastLine) {
+            completeRow();
+            lastLine = line;
+            rowCells = 0;
+        }
+        ++rowCells;
         const int columnIndex = layout.twoColumns ? position : 0;
         DataColumn& column = reading.columns[static_cast<std::size_t>(columnIndex)];
         if (IsMissing(cell)) {
@@ -117,6 +130,7 @@ DataReading ReadData(std::string_view text, char decimalSeparator, int group)
         }
         column.cells.emplace_back(*value);
     });
+    completeRow();
     if (reading.error)
         reading.columns.clear();
     return reading;

@@ -25,10 +25,12 @@ namespace {
 
 using Gauss = boost::math::quadrature::gauss<double, 20>;
 
-// h below e^-50 of its peak is left out: far below any tail the tests ask for.
-constexpr double kNegligible = 50;
-// Phi(u) is within 1e-23 of 0 or 1 beyond |u| = 10.
-constexpr double kStepHalfWidth = 10;
+// The first pass leaves out h below e^-50 of its peak, and takes Phi(u) as 0
+// or 1 beyond |u| = 10 (within 1e-23): enough for tails from 1e-8 up. A
+// smaller tail is summed again over a range that reaches its own size.
+constexpr double kFirstNegligible = 50;
+constexpr double kSmallestNegligible = 740;  // e^-740 is near the smallest double
+constexpr double kSmallTail = 1e-8;
 
 // e^{2y} - 1 - 2y without the cancellation of its terms near y = 0.
 double BumpExponent(double y)
@@ -45,11 +47,11 @@ double BumpExponent(double y)
     return sum;
 }
 
-// The y at which DF/2·(e^{2y} - 1 - 2y) = kNegligible on one side, by Newton's
+// The y at which DF/2·(e^{2y} - 1 - 2y) = negligible on one side, by Newton's
 // method on that convex function, started on the same side of the root.
-double RangeEnd(double DF, bool right)
+double RangeEnd(double DF, double negligible, bool right)
 {
-    const double c = 2 * kNegligible / DF;
+    const double c = 2 * negligible / DF;
     double y = right ? 0.5 * std::log(3 + c + std::log1p(c)) : -(c / 2 + 1);
     for (int i = 0; i < 100; ++i) {
         const double step = (BumpExponent(y) - c) / (2 * std::expm1(2 * y));
@@ -74,7 +76,9 @@ void AddPanel(double DF, double delta, double t, double a, double b, TailSums& s
         for (const double side : {-1.0, 1.0}) {
             const double y = middle + side * half * Gauss::abscissa()[i];
             const double weight = half * Gauss::weights()[i] * std::exp(-DF / 2 * BumpExponent(y));
-            const double u = t * std::exp(y) - delta;
+            // t·e^y - delta; near y = 0, as t·(e^y - 1) + (t - delta), so that
+            // t·e^y does not cancel against a delta close to t.
+            const double u = std::abs(y) < 0.5 ? t * std::expm1(y) + (t - delta) : t * std::exp(y) - delta;
             // The smaller of Phi(u) and its complement from erfc, the other by difference.
             const double smaller = 0.5 * std::erfc(std::abs(u) / std::sqrt(2.0));
             sums.lower += weight * (u < 0 ? smaller : 1 - smaller);
@@ -83,14 +87,16 @@ void AddPanel(double DF, double delta, double t, double a, double b, TailSums& s
     }
 }
 
-// The tails at t > 0.
-NoncentralTails PositiveTTails(double DF, double delta, double t)
+// The tails at t > 0, leaving out what lies below e^-negligible.
+NoncentralTails PositiveTTails(double DF, double delta, double t, double negligible)
 {
-    const double lowest = RangeEnd(DF, false);
-    const double highest = RangeEnd(DF, true);
-    // Where t·e^y - delta crosses -10 and +10, if it does.
-    const double stepStart = delta > kStepHalfWidth ? std::log((delta - kStepHalfWidth) / t) : -HUGE_VAL;
-    const double stepEnd = delta > -kStepHalfWidth ? std::log((delta + kStepHalfWidth) / t) : -HUGE_VAL;
+    const double lowest = RangeEnd(DF, negligible, false);
+    const double highest = RangeEnd(DF, negligible, true);
+    // Where t·e^y - delta crosses -stepHalfWidth and +stepHalfWidth, if it
+    // does: beyond, Phi is within e^-negligible of 0 or 1.
+    const double stepHalfWidth = std::sqrt(2 * negligible);
+    const double stepStart = delta > stepHalfWidth ? std::log((delta - stepHalfWidth) / t) : -HUGE_VAL;
+    const double stepEnd = delta > -stepHalfWidth ? std::log((delta + stepHalfWidth) / t) : -HUGE_VAL;
     std::vector<double> breaks = {lowest, highest};
     for (const double y : {stepStart, stepEnd, -2.0})
         if (y > lowest && y < highest)
@@ -103,10 +109,10 @@ NoncentralTails PositiveTTails(double DF, double delta, double t)
         const bool inStep = breaks[i] >= stepStart && b <= stepEnd;
         for (double a = breaks[i]; a < b;) {
             // Wider panels where h only decays exponentially; in the step,
-            // panels over which t·e^y moves by at most 5.
+            // panels over which t·e^y moves by at most 2.5.
             double next = a + (a < -2 ? std::max(bumpWidth, 4 / DF) : bumpWidth);
             if (inStep)
-                next = std::min(next, a + std::log1p(5 / (t * std::exp(a))));
+                next = std::min(next, a + std::log1p(2.5 / (t * std::exp(a))));
             next = std::min(next, b);
             AddPanel(DF, delta, t, a, next, sums);
             a = next;
@@ -114,6 +120,16 @@ NoncentralTails PositiveTTails(double DF, double delta, double t)
     }
     const double total = sums.lower + sums.upper;
     return {sums.lower / total, sums.upper / total};
+}
+
+NoncentralTails PositiveTTails(double DF, double delta, double t)
+{
+    const NoncentralTails tails = PositiveTTails(DF, delta, t, kFirstNegligible);
+    const double smaller = std::min(tails.lower, tails.upper);
+    if (smaller >= kSmallTail)
+        return tails;
+    const double negligible = smaller > 0 ? std::min(kSmallestNegligible, 40 - std::log(smaller)) : kSmallestNegligible;
+    return PositiveTTails(DF, delta, t, negligible);
 }
 
 NoncentralTails NormalTails(double u)
@@ -169,7 +185,7 @@ double NoncentralityAtSmallTail(double DF, double t, double tail, bool lower)
     try {
         std::uintmax_t iterations = 200;
         const auto [low, high] = boost::math::tools::toms748_solve(
-            difference, a, b, fa, fb, boost::math::tools::eps_tolerance<double>(50), iterations);
+            difference, a, b, fa, fb, boost::math::tools::eps_tolerance<double>(52), iterations);
         return low + (high - low) / 2;
     } catch (const std::exception&) {
         return NAN;

@@ -15,7 +15,8 @@ mp.dps = 40
 
 
 def tails(df, delta, t):
-    df, delta, t = mpf(df), mpf(delta), mpf(t)
+    # At the doubles nearest to the arguments, as the tests pass them.
+    df, delta, t = mpf(float(df)), mpf(float(delta)), mpf(float(t))
     lognorm = log(2) + df / 2 * log(df / 2) - loggamma(df / 2)
 
     def density(y):
@@ -28,7 +29,9 @@ def tails(df, delta, t):
         return density(y) * erfc((t * exp(y) - delta) / sqrt(2)) / 2
 
     width = 1 / sqrt(2 * df)
-    lo, hi = -max(60 / df + 1, 14 * width), 14 * width if df > 1 else mpf(3)
+    # h decays like a normal density for a large DF, like e^{DF·y} to the left
+    # and e^{-DF·e^{2y}/2} to the right for a small one.
+    lo, hi = (-14 * width, 14 * width) if df > 50 else (-(60 / df + 1), mpf(3))
     points = list(linspace(lo, hi, 200))
     if t != 0 and delta / t > 0:
         step = log(delta / t)
