@@ -3,6 +3,7 @@
 #include "stats/noncentral_t.h"
 
 #include <boost/math/policies/policy.hpp>
+#include <boost/math/special_functions/erf.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
 
 #include <algorithm>
@@ -169,28 +170,53 @@ struct ExactN {
     std::optional<PlanProblem> problem;
 };
 
+// Group 1's n by the normal approximation, which lies a little below the t's.
+double NormalApproximateN(const PlanSettings& settings, double d, double power)
+{
+    const double tail = settings.alternative == Alternative::TwoSided ? settings.alpha / 2 : settings.alpha;
+    const double z = std::sqrt(2.0) * (boost::math::erfc_inv(2 * tail, NoThrowPolicy()) +
+                                       boost::math::erfc_inv(2 * (1 - power), NoThrowPolicy()));
+    const double ratio = settings.allocationRatio;
+    return (z / d) * (z / d) * (TwoSamples(settings) ? (1 + ratio) / ratio : 1);
+}
+
 // Group 1's n, not whole, at which the power equation holds with group 2 at
-// ratio·n1, each group from 2 to the limit.
+// ratio·n1, each group from 2 to the limit. The root is bracketed from the
+// normal approximation up, so that the search does not crawl down from the
+// limit, where the power is flat.
 ExactN SolveExactN(const PlanSettings& settings, double d, double power)
 {
-    const double smallest = SmallestN(settings);
-    const double largest =
-        TwoSamples(settings) ? std::min(kMostPerGroup, kMostPerGroup / settings.allocationRatio) : kMostPerGroup;
-    if (smallest > largest)
-        return {.problem = PlanProblem::NBeyondLimit};
     const auto shortfall = [&](double n1) {
         return PowerAt(settings, d, n1, Group2AtRatio(settings, n1)).power - power;
     };
-    const double atSmallest = shortfall(smallest);
-    const double atLargest = atSmallest >= 0 ? 0 : shortfall(largest);
-    if (std::isnan(atSmallest) || std::isnan(atLargest))
-        return {.problem = PlanProblem::NotSolved};
-    if (atLargest < 0)
+    const double largest =
+        TwoSamples(settings) ? std::min(kMostPerGroup, kMostPerGroup / settings.allocationRatio) : kMostPerGroup;
+    double low = SmallestN(settings);
+    if (low > largest)
         return {.problem = PlanProblem::NBeyondLimit};
-    const double n = RisingRoot(shortfall, smallest, largest, atSmallest, atLargest);
-    if (!std::isfinite(n))
+    double atLow = shortfall(low);
+    if (std::isnan(atLow))
         return {.problem = PlanProblem::NotSolved};
-    return {.n = n, .atSmallest = atSmallest >= 0, .problem = std::nullopt};
+    if (atLow >= 0)
+        return {.n = low, .atSmallest = true, .problem = std::nullopt};
+    const double guess = NormalApproximateN(settings, d, power);
+    for (const double end : {guess, 1.2 * guess + 10, largest}) {
+        const double high = std::min(end, largest);
+        if (!(high > low))
+            continue;
+        const double atHigh = shortfall(high);
+        if (std::isnan(atHigh))
+            return {.problem = PlanProblem::NotSolved};
+        if (atHigh >= 0) {
+            const double n = RisingRoot(shortfall, low, high, atLow, atHigh);
+            if (!std::isfinite(n))
+                return {.problem = PlanProblem::NotSolved};
+            return {.n = n, .atSmallest = false, .problem = std::nullopt};
+        }
+        low = high;
+        atLow = atHigh;
+    }
+    return {.problem = PlanProblem::NBeyondLimit};
 }
 
 // The plan at the smallest whole n that reaches the power: from the exact n
