@@ -1,0 +1,164 @@
+#include "stats/data_reader.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "stats/data_rows.h"
+#include "stats/typed_number.h"
+
+namespace {
+
+bool IsMissing(std::string_view cell)
+{
+    return cell.empty() || cell == "NA";
+}
+
+std::string_view FirstLine(std::string_view text)
+{
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
+// Whether a first line names the column or columns instead of holding values.
+bool IsNameLine(std::string_view text, char decimalSeparator)
+{
+    bool named = false;
+    ForEachCell(FirstLine(text), [&](int, int, std::string_view cell) {
+        named = named || (!IsMissing(cell) && !ReadTypedNumber(cell, decimalSeparator));
+    });
+    return named;
+}
+
+// The shape of the rows below the name line: a two-column block has more
+// than one row, none with more than two cells, and a value in some second cell.
+bool IsTwoColumnBlock(std::string_view text, int firstDataLine)
+{
+    int rows = 0;
+    int lastLine = 0;
+    bool tooWide = false;
+    bool secondHasValue = false;
+    ForEachCell(text, [&](int line, int position, std::string_view cell) {
+        if (line < firstDataLine)
+            return;
+        if (line != lastLine) {
+            ++rows;
+            lastLine = line;
+        }
+        tooWide = tooWide || position > 1;
+        secondHasValue = secondHasValue || (position == 1 && !IsMissing(cell));
+    });
+    return rows > 1 && !tooWide && secondHasValue;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The names on a name line: the whole line for one column; for two, the
+// cells between tabs or ";", so that a name may hold blanks, or the words
+// between blanks when the line has no tab or ";".
+std::vector<std::string> Names(std::string_view text, bool twoColumns)
+{
+    const std::string_view line = FirstLine(text);
+    if (!twoColumns)
+        return {std::string(Trimmed(line))};
+    const std::size_t separator = line.find_first_of("\t;");
+    if (separator == std::string_view::npos) {
+        std::vector<std::string> names;
+        ForEachCell(line, [&](int, int, std::string_view cell) { names.emplace_back(cell); });
+        return names;
+    }
+    return {std::string(Trimmed(line.substr(0, separator))), std::string(Trimmed(line.substr(separator + 1)))};
+}
+
+struct Layout {
+    bool named = false;
+    bool twoColumns = false;
+    int firstDataLine = 1;
+};
+
+Layout LayoutOf(std::string_view text, char decimalSeparator)
+{
+    Layout layout;
+    layout.named = IsNameLine(text, decimalSeparator);
+    layout.firstDataLine = layout.named ? 2 : 1;
+    layout.twoColumns = IsTwoColumnBlock(text, layout.firstDataLine);
+    return layout;
+}
+
+}  // namespace
+
+DataReading ReadData(std::string_view text, char decimalSeparator, int group)
+{
+    const Layout layout = LayoutOf(text, decimalSeparator);
+    DataReading reading;
+    reading.columns.resize(layout.twoColumns ? 2 : 1);
+    if (layout.named) {
+        const std::vector<std::string> names = Names(text, layout.twoColumns);
+        for (std::size_t i = 0; i < names.size() && i < reading.columns.size(); ++i)
+            reading.columns[i].name = names[i];
+    }
+    // A row of a block with a first cell only has a missing second one.
+    int rowCells = 2;
+    const auto completeRow = [&] {
+        if (layout.twoColumns && rowCells == 1)
+            reading.columns[1].cells.emplace_back();
+    };
+    int lastLine = 0;
+    ForEachCell(text, [&](int line, int position, std::string_view cell) {
+        if (line < layout.firstDataLine || reading.error)
+            return;
+        if (line != lastLine) {
+            completeRow();
+            lastLine = line;
+            rowCells = 0;
+        }
+        ++rowCells;
+        const int columnIndex = layout.twoColumns ? position : 0;
+        DataColumn& column = reading.columns[static_cast<std::size_t>(columnIndex)];
+        if (IsMissing(cell)) {
+            column.cells.emplace_back();
+            return;
+        }
+        const std::optional<TypedValue> value = ReadTypedNumber(cell, decimalSeparator);
+        if (!value) {
+            reading.error = DataError{group + columnIndex, line, std::string(cell)};
+            return;
+        }
+        column.cells.emplace_back(*value);
+    });
+    completeRow();
+    if (reading.error)
+        reading.columns.clear();
+    return reading;
+}
+
+std::optional<ColumnTexts> SplitTwoColumns(std::string_view text, char decimalSeparator)
+{
+    const Layout layout = LayoutOf(text, decimalSeparator);
+    if (!layout.twoColumns)
+        return std::nullopt;
+    ColumnTexts texts;
+    if (layout.named) {
+        const std::vector<std::string> names = Names(text, true);
+        texts.first = names.empty() ? "" : names[0];
+        texts.second = names.size() < 2 ? "" : names[1];
+    }
+    int lastLine = layout.named ? 1 : 0;
+    ForEachCell(text, [&](int line, int position, std::string_view cell) {
+        if (line < layout.firstDataLine)
+            return;
+        if (line != lastLine) {
+            if (lastLine != 0) {
+                texts.first += '\n';
+                texts.second += '\n';
+            }
+            lastLine = line;
+        }
+        (position == 0 ? texts.first : texts.second).append(cell);
+    });
+    return texts;
+}

@@ -1,0 +1,223 @@
+#include "stats/group_summary.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The compilers of both Debian releases have it; ISO C++ does not.
+__extension__ typedef __int128 Int128;
+
+// 10^k for 0 <= k <= 28: a value scaled to the common power of ten stays
+// below 2^95, so that 10^7 of them and more sum inside 128 bits.
+constexpr std::array<Int128, 29> PowersOfTen()
+{
+    std::array<Int128, 29> powers{};
+    Int128 power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}
+constexpr std::array<Int128, 29> kPowersOfTen = PowersOfTen();
+constexpr Int128 kScaledLimit = Int128{1} << 95;
+
+// The value's digits at the power of ten `scale` (at most its own exponent),
+// or nothing when they would not stay below 2^95.
+std::optional<Int128> Scaled(const TypedValue& value, std::int32_t scale)
+{
+    const std::int64_t shift = std::int64_t{value.exponent} - scale;
+    if (!value.digitsFit || shift >= std::ssize(kPowersOfTen))
+        return std::nullopt;
+    const Int128 scaled = Int128{value.digits} * kPowersOfTen[static_cast<std::size_t>(shift)];
+    if (scaled >= kScaledLimit || scaled <= -kScaledLimit)
+        return std::nullopt;
+    return scaled;
+}
+
+// value × 10^exponent in long double: a power of ten up to 10^27 is exact
+// there, so the product or quotient is correctly rounded.
+long double TimesPowerOfTen(long double value, std::int64_t exponent)
+{
+    if (exponent >= 0)
+        return exponent < 28 ? value * static_cast<long double>(kPowersOfTen[static_cast<std::size_t>(exponent)])
+                             : value * std::pow(10.0L, static_cast<long double>(exponent));
+    return -exponent < 28 ? value / static_cast<long double>(kPowersOfTen[static_cast<std::size_t>(-exponent)])
+                          : value * std::pow(10.0L, static_cast<long double>(exponent));
+}
+
+GroupSummary WithSE(double n, double mean, double SD)
+{
+    return {n, mean, SD, SD / std::sqrt(n)};
+}
+
+// Mean and SD of whole numbers x_i × 10^scale, from exact sums: the mean as
+// the whole part q of sum/n plus the remainder r/n, and n·SS = n·Σ(x - q)² - r²
+// in integers, so that no digit of the data is lost before the last division.
+// Where Σ(x - q)² outgrows 128 bits, its terms are summed in long double,
+// each exact to 64 bits and all positive.
+template <class ForEachScaled> GroupSummary ExactSummary(ForEachScaled forEachScaled, std::int32_t scale)
+{
+    Int128 sum = 0;
+    std::int64_t count = 0;
+    forEachScaled([&](Int128 x) {
+        sum += x;
+        ++count;
+    });
+    const auto n = static_cast<double>(count);
+    if (count == 0)
+        return {0, NAN, NAN, NAN};
+    const Int128 q = sum / count;
+    const Int128 r = sum % count;
+    const long double mean = TimesPowerOfTen(static_cast<long double>(q) + static_cast<long double>(r) / count, scale);
+    if (count < 2)
+        return {n, static_cast<double>(mean), NAN, NAN};
+    Int128 squares = 0;
+    bool overflow = false;
+    long double looseSquares = 0;
+    forEachScaled([&](Int128 x) {
+        const Int128 deviation = x - q;
+        const auto loose = static_cast<long double>(deviation);
+        looseSquares += loose * loose;
+        Int128 square = 0;
+        overflow = overflow || __builtin_mul_overflow(deviation, deviation, &square) ||
+                   __builtin_add_overflow(squares, square, &squares);
+    });
+    long double variance = 0;
+    Int128 nSS = 0;
+    if (!overflow && !__builtin_mul_overflow(squares, Int128{count}, &nSS))
+        variance = static_cast<long double>(nSS - r * r) / (static_cast<long double>(count) * (count - 1));
+    else
+        variance = (looseSquares - static_cast<long double>(r) * static_cast<long double>(r) / count) / (count - 1);
+    const long double SD = TimesPowerOfTen(std::sqrt(variance), scale);
+    return WithSE(n, static_cast<double>(mean), static_cast<double>(SD));
+}
+
+// Neumaier's compensated sum, so that the mean of many doubles keeps its digits.
+class CompensatedSum {
+public:
+    void Add(double x)
+    {
+        const double t = sum_ + x;
+        compensation_ += std::abs(sum_) >= std::abs(x) ? (sum_ - t) + x : (x - t) + sum_;
+        sum_ = t;
+    }
+    double Value() const { return sum_ + compensation_; }
+
+private:
+    double sum_ = 0;
+    double compensation_ = 0;
+};
+
+// The corrected two-pass algorithm over the nearest doubles, compensated.
+template <class ForEachDouble> GroupSummary CompensatedSummary(ForEachDouble forEachDouble)
+{
+    CompensatedSum sum;
+    std::int64_t count = 0;
+    forEachDouble([&](double x) {
+        sum.Add(x);
+        ++count;
+    });
+    const auto n = static_cast<double>(count);
+    const double mean = sum.Value() / n;
+    if (count < 2)
+        return {n, mean, NAN, NAN};
+    CompensatedSum squares;
+    CompensatedSum deviations;
+    forEachDouble([&](double x) {
+        squares.Add((x - mean) * (x - mean));
+        deviations.Add(x - mean);
+    });
+    const double variance = (squares.Value() - deviations.Value() * deviations.Value() / n) / (n - 1);
+    return WithSE(n, mean, std::sqrt(std::max(variance, 0.0)));
+}
+
+// The lowest exponent of the values that `forEach` gives, if every one's
+// digits fit.
+template <class ForEachValue> std::optional<std::int32_t> CommonScale(ForEachValue forEachValue)
+{
+    std::int32_t scale = std::numeric_limits<std::int32_t>::max();
+    bool fit = true;
+    forEachValue([&](const TypedValue& value) {
+        fit = fit && value.digitsFit;
+        if (value.digits != 0)
+            scale = std::min(scale, value.exponent);
+    });
+    if (!fit)
+        return std::nullopt;
+    return scale == std::numeric_limits<std::int32_t>::max() ? 0 : scale;
+}
+
+// Whether every value scales to `scale` within 2^95.
+template <class ForEachValue> bool AllScale(ForEachValue forEachValue, std::int32_t scale)
+{
+    bool all = true;
+    forEachValue([&](const TypedValue& value) { all = all && Scaled(value, scale).has_value(); });
+    return all;
+}
+
+template <class ForEachValue> DataSummary SummariseValues(ForEachValue forEachValue, std::int64_t missing)
+{
+    const std::optional<std::int32_t> scale = CommonScale(forEachValue);
+    if (scale && AllScale(forEachValue, *scale)) {
+        const auto forEachScaled = [&](auto use) {
+            forEachValue([&](const TypedValue& v) { use(*Scaled(v, *scale)); });
+        };
+        return {ExactSummary(forEachScaled, *scale), Summation::Exact, missing};
+    }
+    const auto forEachDouble = [&](auto use) { forEachValue([&](const TypedValue& v) { use(v.nearest); }); };
+    return {CompensatedSummary(forEachDouble), Summation::Compensated, missing};
+}
+
+}  // namespace
+
+DataSummary SummariseColumn(const DataColumn& column)
+{
+    std::int64_t missing = 0;
+    for (const DataCell& cell : column.cells)
+        missing += cell ? 0 : 1;
+    const auto forEachValue = [&](auto use) {
+        for (const DataCell& cell : column.cells)
+            if (cell)
+                use(*cell);
+    };
+    return SummariseValues(forEachValue, missing);
+}
+
+DataSummary SummariseDifferences(const DataColumn& first, const DataColumn& second)
+{
+    const std::size_t rows = std::max(first.cells.size(), second.cells.size());
+    const std::size_t common = std::min(first.cells.size(), second.cells.size());
+    std::int64_t leftOut = static_cast<std::int64_t>(rows - common);
+    for (std::size_t i = 0; i < common; ++i)
+        leftOut += first.cells[i] && second.cells[i] ? 0 : 1;
+    // Both columns at one power of ten, so that each difference is exact.
+    const auto forEachPairValue = [&](auto use) {
+        for (std::size_t i = 0; i < common; ++i)
+            if (first.cells[i] && second.cells[i]) {
+                use(*first.cells[i]);
+                use(*second.cells[i]);
+            }
+    };
+    const std::optional<std::int32_t> scale = CommonScale(forEachPairValue);
+    if (scale && AllScale(forEachPairValue, *scale)) {
+        const auto forEachScaled = [&](auto use) {
+            for (std::size_t i = 0; i < common; ++i)
+                if (first.cells[i] && second.cells[i])
+                    use(*Scaled(*first.cells[i], *scale) - *Scaled(*second.cells[i], *scale));
+        };
+        return {ExactSummary(forEachScaled, *scale), Summation::Exact, leftOut};
+    }
+    const auto forEachDouble = [&](auto use) {
+        for (std::size_t i = 0; i < common; ++i)
+            if (first.cells[i] && second.cells[i])
+                use(first.cells[i]->nearest - second.cells[i]->nearest);
+    };
+    return {CompensatedSummary(forEachDouble), Summation::Compensated, leftOut};
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+// The texts of the t-test's results: as shown (and copied as shown), and at
+// full precision for scripts. Each rounds half to even from the double's exact
+// value, writes the given decimal separator (full precision: always a point)
+// and no thousands separators, so that a spreadsheet reads a finite result as
+// a number.
+
+// What a shown text stands for.
+enum class ShownAs {
+    Number,
+    Infinite,    // the open side of a one-sided interval: "∞" or "-∞"
+    BelowLimit,  // a p below 1e-300: "< 1e-300"
+    NotANumber,  // a value that a double cannot hold (inf or NaN where no infinity belongs)
+};
+
+struct ShownNumber {
+    std::string text;
+    ShownAs as = ShownAs::Number;
+
+    friend bool operator==(const ShownNumber&, const ShownNumber&) = default;
+};
+
+// t to 4 decimals.
+ShownNumber FormatT(double t, char decimalSeparator);
+// DF to 3 decimals, a whole DF as a whole number.
+ShownNumber FormatDF(double DF, char decimalSeparator);
+// p to 4 significant digits (E notation below 1e-4); below 1e-300, "< 1e-300".
+ShownNumber FormatP(double p, char decimalSeparator);
+// Means, SDs, SEs, differences, confidence limits: 5 significant digits;
+// infinite limits as "-∞" and "∞".
+ShownNumber FormatFigure(double value, char decimalSeparator);
+// d, g and their limits to 3 decimals; infinite limits as "-∞" and "∞".
+ShownNumber FormatEffectSize(double value, char decimalSeparator);
+// n as a whole number.
+ShownNumber FormatCount(double n);
+
+// 17 significant digits with a point, E notation outside 1e-5 <= |value| < 1e15,
+// trailing zeros dropped; "Inf", "-Inf" and "NaN", which R and Python read.
+std::string FormatFullPrecision(double value);

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <optional>
+
+#include "calc/alternative.h"
+#include "stats/group_summary.h"
+#include "stats/input_problem.h"
+
+// The t-tests, from summary figures or from data, each a pure function with
+// its whole result or the problems of its figures. The data forms summarise
+// the data and take the summary path, so both give the same results.
+
+// Whether a group's spread is typed as its SD or as its SE.
+enum class Spread { SD, SE };
+
+// A group's figures as typed; `spread` is an SD or an SE, as TestOptions say.
+struct GroupFigures {
+    double n = 0;
+    double mean = 0;
+    double spread = 0;
+};
+
+struct TestOptions {
+    Alternative alternative = Alternative::TwoSided;
+    double confidencePercent = 95;  // strictly between 0 and 100
+    double testValue = 0;           // mu0: the mean, or the mean difference, under the null hypothesis
+    Spread spread = Spread::SD;
+};
+
+// An interval whose open side, for a one-sided alternative, is -inf or +inf.
+struct Interval {
+    double lower = 0;
+    double upper = 0;
+};
+
+struct TTest {
+    double t = 0;
+    double DF = 0;
+    double p = 0;           // of the chosen alternative; may underflow to 0
+    double pLess = 0;       // P(T < t)
+    double pGreater = 0;    // P(T > t)
+    double difference = 0;  // mean - mu0, or the difference of the means - mu0
+    double SE = 0;
+    Interval CI;  // of the mean, or of the difference (not less mu0)
+};
+
+// An effect size with its confidence interval, which follows the alternative.
+struct EffectSize {
+    double value = 0;
+    Interval CI;
+};
+
+// One sample: d = (mean - mu0)/SD. Paired: d_z and g_z. Independent: Cohen's
+// d and Hedges' g over the pooled SD.
+struct EffectSizes {
+    EffectSize d;
+    EffectSize g;
+};
+
+struct OneSampleResult {
+    GroupSummary group;
+    TTest test;
+    EffectSizes effect;
+};
+
+struct PairedResult {
+    // Each column's own summary, when known (from data, or from both SDs and r).
+    std::optional<GroupSummary> group1;
+    std::optional<GroupSummary> group2;
+    GroupSummary differences;
+    TTest test;
+    EffectSizes effect;  // d_z, g_z
+};
+
+struct TwoSampleResult {
+    GroupSummary group1;
+    GroupSummary group2;
+    TTest welch;
+    TTest student;
+    EffectSizes effect;  // d, g
+};
+
+// Results, or the problems of the figures (then no result).
+template <class Result> struct Outcome {
+    std::optional<Result> result;
+    InputProblems problems;
+};
+
+// From summary figures.
+Outcome<OneSampleResult> OneSampleTest(const GroupFigures& group, const TestOptions& options);
+Outcome<PairedResult> PairedTest(const GroupFigures& differences, const TestOptions& options);
+// Paired from each column's figures (n the number of pairs, the same in both)
+// and the correlation r of the pairs.
+Outcome<PairedResult> PairedTestFromCorrelation(const GroupFigures& group1, const GroupFigures& group2,
+                                                double correlation, const TestOptions& options);
+Outcome<TwoSampleResult> TwoSampleTest(const GroupFigures& group1, const GroupFigures& group2,
+                                       const TestOptions& options);
+
+// From data (TestOptions::spread is not used). A column whose values are all
+// equal gives ZeroSD, except one of two independent groups.
+struct DataNotes {
+    Summation summation = Summation::Exact;  // Compensated if any column's digits did not fit
+    std::int64_t missing1 = 0;               // group 1's missing cells (paired: rows left out)
+    std::int64_t missing2 = 0;
+};
+template <class Result> struct DataOutcome {
+    Outcome<Result> outcome;
+    DataNotes notes;
+};
+DataOutcome<OneSampleResult> OneSampleTest(const DataColumn& group, const TestOptions& options);
+DataOutcome<PairedResult> PairedTest(const DataColumn& group1, const DataColumn& group2, const TestOptions& options);
+DataOutcome<TwoSampleResult> TwoSampleTest(const DataColumn& group1, const DataColumn& group2,
+                                           const TestOptions& options);

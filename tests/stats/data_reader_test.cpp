@@ -1,0 +1,174 @@
+#include "stats/data_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A cell as the tests write it: the nearest double, NaN for a missing value.
+std::vector<double> Values(const DataColumn& column)
+{
+    std::vector<double> values;
+    for (const DataCell& cell : column.cells)
+        values.push_back(cell ? cell->nearest : NAN);
+    return values;
+}
+
+void ExpectValues(const DataColumn& column, const std::vector<double>& expected)
+{
+    const std::vector<double> values = Values(column);
+    ASSERT_EQ(values.size(), expected.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (std::isnan(expected[i]))
+            EXPECT_FALSE(column.cells[i]) << "cell " << i;
+        else
+            EXPECT_EQ(values[i], expected[i]) << "cell " << i;
+    }
+}
+
+struct ColumnRow {
+    const char* text;
+    char separator;
+    std::string name;
+    std::vector<double> values;
+    const char* why;
+};
+
+class OneColumn : public testing::TestWithParam<ColumnRow> {};
+
+TEST_P(OneColumn, ReadsWhatASpreadsheetCopies)
+{
+    const ColumnRow& row = GetParam();
+    SCOPED_TRACE(row.why);
+    const DataReading reading = ReadData(row.text, row.separator, 1);
+    ASSERT_FALSE(reading.error) << reading.error->text;
+    ASSERT_EQ(reading.columns.size(), 1u);
+    EXPECT_EQ(reading.columns[0].name, row.name);
+    ExpectValues(reading.columns[0], row.values);
+}
+
+const ColumnRow kColumnRows[] = {
+    {"1\n2\n3", '.', "", {1, 2, 3}, "a column, one value a line"},
+    {"1\t2\t3", '.', "", {1, 2, 3}, "a row of cells"},
+    {"1;2;3\n", '.', "", {1, 2, 3}, "separated by ';', a final line break"},
+    {"1 2   3 ", '.', "", {1, 2, 3}, "a run of blanks separates once"},
+    {"1 ;2\t 3", '.', "", {1, 2, 3}, "blanks beside a tab or ';' do not count"},
+    {"1\r\n2\r\n", '.', "", {1, 2}, "Windows line breaks"},
+    {"1\r2", '.', "", {1, 2}, "old Mac line breaks"},
+    {"1\n\n3", '.', "", {1, NAN, 3}, "an empty line is a missing value"},
+    {"1\nNA\n3", '.', "", {1, NAN, 3}, "NA is a missing value"},
+    {"1\t\t3", '.', "", {1, NAN, 3}, "nothing between two tabs is a missing value"},
+    {"1\n2\n\n \n\n", '.', "", {1, 2}, "blank lines after the last value are no rows"},
+    {"\n1\n2", '.', "", {NAN, 1, 2}, "a blank first line is a missing value"},
+    {"Before\n1,5\n2,5", ',', "Before", {1.5, 2.5}, "a name line, comma separator"},
+    {"Group A \n1\n2", '.', "Group A", {1, 2}, "a name with a blank"},
+    {"1e3\n-2.5E-2\n+4\n.5\n5.\n-0", '.', "", {1000, -0.025, 4, 0.5, 5, 0}, "the notation's forms"},
+    {"12345678901234567890123\n1", '.', "", {1.2345678901234568e22, 1}, "more digits than 64 bits hold"},
+    {"1e400\n1e-400", '.', "", {INFINITY, 0}, "beyond a double's range"},
+    {"", '.', "", {}, "nothing"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, OneColumn, testing::ValuesIn(kColumnRows));
+
+struct ErrorRow {
+    const char* text;
+    char separator;
+    int group;  // of the box
+    DataError error;
+    const char* why;
+};
+
+class NotANumber : public testing::TestWithParam<ErrorRow> {};
+
+TEST_P(NotANumber, NamesTheGroupTheLineAndTheTextAsTyped)
+{
+    const ErrorRow& row = GetParam();
+    SCOPED_TRACE(row.why);
+    const DataReading reading = ReadData(row.text, row.separator, row.group);
+    ASSERT_TRUE(reading.error);
+    EXPECT_EQ(*reading.error, row.error);
+    EXPECT_TRUE(reading.columns.empty());
+}
+
+const ErrorRow kErrorRows[] = {
+    {"1\n2\n3\n4\n5\n6\nabc\n8", '.', 2, {2, 7, "abc"}, "a word among the values"},
+    {"Name\n1\n2\nabc", '.', 1, {1, 4, "abc"}, "a word after the name line"},
+    {"1,5\n2,5", '.', 1, {1, 2, "2,5"}, "a comma under a point: the first line is a name"},
+    {"1\n1.5", ',', 1, {1, 2, "1.5"}, "a point under a comma"},
+    {"1\n1,000.5", '.', 1, {1, 2, "1,000.5"}, "thousands separators"},
+    {"1\ninf", '.', 1, {1, 2, "inf"}, "inf is no number"},
+    {"1\nnan", '.', 1, {1, 2, "nan"}, "nor nan"},
+    {"1\n1e", '.', 1, {1, 2, "1e"}, "an exponent without digits"},
+    {"1\n.", '.', 1, {1, 2, "."}, "a lone separator"},
+    {"1\n1.2.3", '.', 1, {1, 2, "1.2.3"}, "two separators"},
+    {"1\n0x10", '.', 1, {1, 2, "0x10"}, "hexadecimal"},
+    {"1\t2\n3\tabc", '.', 1, {2, 2, "abc"}, "in the second column of a block: group 2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, NotANumber, testing::ValuesIn(kErrorRows));
+
+TEST(TwoColumns, ABlockGivesBothColumnsWithTheirNames)
+{
+    const DataReading reading = ReadData("before\tafter\n1\t2\n\t4\n5\n7\t8", '.', 1);
+    ASSERT_FALSE(reading.error);
+    ASSERT_EQ(reading.columns.size(), 2u);
+    EXPECT_EQ(reading.columns[0].name, "before");
+    EXPECT_EQ(reading.columns[1].name, "after");
+    ExpectValues(reading.columns[0], {1, NAN, 5, 7});
+    ExpectValues(reading.columns[1], {2, 4, NAN, 8});
+}
+
+TEST(TwoColumns, NamesMayHoldBlanksBetweenTabs)
+{
+    const DataReading reading = ReadData("Group A\tGroup B\n1\t2\n3\t4", '.', 1);
+    ASSERT_EQ(reading.columns.size(), 2u);
+    EXPECT_EQ(reading.columns[0].name, "Group A");
+    EXPECT_EQ(reading.columns[1].name, "Group B");
+}
+
+TEST(TwoColumns, SplitIntoTheTwoBoxesReadsTheSame)
+{
+    const std::string text = "before;after\n1,5;2\n;4\n5\n";
+    const std::optional<ColumnTexts> texts = SplitTwoColumns(text, ',');
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->first, "before\n1,5\n\n5");
+    EXPECT_EQ(texts->second, "after\n2\n4\n");
+    const DataReading block = ReadData(text, ',', 1);
+    const DataReading first = ReadData(texts->first, ',', 1);
+    const DataReading second = ReadData(texts->second, ',', 2);
+    ASSERT_EQ(block.columns.size(), 2u);
+    EXPECT_EQ(first.columns.at(0).name, block.columns[0].name);
+    EXPECT_EQ(second.columns.at(0).name, block.columns[1].name);
+    EXPECT_EQ(Values(first.columns[0]).size(), Values(block.columns[0]).size());
+    ExpectValues(second.columns[0], {2, 4});  // the block's trailing missing value is no row of the box
+}
+
+TEST(TwoColumns, OtherShapesAreNoBlock)
+{
+    EXPECT_FALSE(SplitTwoColumns("1\n2\n3", '.')) << "one column";
+    EXPECT_FALSE(SplitTwoColumns("1\t2", '.')) << "one row of two: a group's values";
+    EXPECT_FALSE(SplitTwoColumns("1 2 3\n4 5", '.')) << "a row of three";
+    EXPECT_FALSE(SplitTwoColumns("1;\n2;", '.')) << "no value in a second cell";
+    EXPECT_EQ(ReadData("1 2 3\n4 5", '.', 1).columns.size(), 1u);
+}
+
+TEST(TypedDigits, AreKeptAsTyped)
+{
+    const DataReading reading = ReadData("10000000.2\n-0.10000000000000000000000\n1.5e-3\n2500", '.', 1);
+    ASSERT_EQ(reading.columns.size(), 1u);
+    const auto& cells = reading.columns[0].cells;
+    const std::pair<std::int64_t, std::int32_t> expected[] = {{100000002, -1}, {-1, -1}, {15, -4}, {25, 2}};
+    ASSERT_EQ(cells.size(), std::size(expected));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_TRUE(cells[i]->digitsFit);
+        EXPECT_EQ(cells[i]->digits, expected[i].first) << i;
+        EXPECT_EQ(cells[i]->exponent, expected[i].second) << i;
+    }
+    EXPECT_FALSE(ReadData("98765432109876543210", '.', 1).columns[0].cells[0]->digitsFit);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "stats/group_summary.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+DataColumn Read(const std::string& text)
+{
+    return ReadData(text, '.', 1).columns.at(0);
+}
+
+// 1001 values: 10000000.2, then 10000000.1 and 10000000.3 alternating. Their
+// SD is 0.1 exactly; read as the nearest doubles, 0.10000000055879.
+std::string TortureData()
+{
+    std::string text = "10000000.2\n";
+    for (int i = 0; i < 1000; ++i)
+        text += i % 2 == 0 ? "10000000.1\n" : "10000000.3\n";
+    return text;
+}
+
+TEST(Summaries, KeepTheTypedDigitsOfDataThatDefeatsDoubles)
+{
+    const DataSummary summary = SummariseColumn(Read(TortureData()));
+    EXPECT_EQ(summary.summation, Summation::Exact);
+    EXPECT_EQ(summary.summary.n, 1001);
+    EXPECT_EQ(summary.summary.mean, 10000000.2);
+    EXPECT_NEAR(summary.summary.SD, 0.1, 1e-13 * 0.1);
+    EXPECT_NEAR(summary.summary.SE, 0.1 / std::sqrt(1001.0), 1e-13 * 0.1 / std::sqrt(1001.0));
+}
+
+TEST(Summaries, OfDifferencesKeepTheTypedDigits)
+{
+    // Pairs (10000000.2 + k/10, 10000000.1): differences 0.1, 0.2, 0.3, 0.4.
+    const DataColumn first = Read("10000000.3\n10000000.4\n10000000.5\n10000000.6");
+    const DataColumn second = Read("10000000.2\n10000000.2\n10000000.2\n10000000.2");
+    const DataSummary summary = SummariseDifferences(first, second);
+    EXPECT_EQ(summary.summation, Summation::Exact);
+    EXPECT_EQ(summary.summary.mean, 0.25);
+    EXPECT_NEAR(summary.summary.SD, std::sqrt(0.05 / 3), 1e-15);
+}
+
+TEST(Summaries, FallBackToCompensatedSumsWhereDigitsDoNotFit)
+{
+    const DataSummary summary = SummariseColumn(Read("1.00000000000000000001\n2\n3"));
+    EXPECT_EQ(summary.summation, Summation::Compensated);
+    EXPECT_EQ(summary.summary.mean, 2);
+    EXPECT_NEAR(summary.summary.SD, 1, 1e-15);
+    // 10^30 and 10^-30 at one power of ten would need 60 digits.
+    const DataSummary spread = SummariseColumn(Read("1e30\n1e-30\n-1e30"));
+    EXPECT_EQ(spread.summation, Summation::Compensated);
+    EXPECT_NEAR(spread.summary.mean, 1e-30 / 3, 1e-45);
+}
+
+TEST(Summaries, AtManyPowersOfTenStayExact)
+{
+    const DataSummary summary = SummariseColumn(Read("1e20\n0.000001\n-1e20\n2.5e3"));
+    EXPECT_EQ(summary.summation, Summation::Exact);
+    EXPECT_EQ(summary.summary.mean, (2500 + 0.000001) / 4);
+}
+
+TEST(Summaries, LeaveMissingValuesOutAndCountThem)
+{
+    const DataSummary summary = SummariseColumn(Read("1\nNA\n\n3\n5"));
+    EXPECT_EQ(summary.missing, 2);
+    EXPECT_EQ(summary.summary.n, 3);
+    EXPECT_EQ(summary.summary.mean, 3);
+    EXPECT_EQ(summary.summary.SD, 2);
+}
+
+TEST(Summaries, OfPairsLeaveOutRowsWithAMissingSide)
+{
+    const DataColumn first = Read("1\n2\nNA\n4\n5\n6");
+    const DataColumn second = Read("1\n\n3\n2\n4");
+    const DataSummary summary = SummariseDifferences(first, second);
+    EXPECT_EQ(summary.missing, 3) << "rows 2 and 3, and row 6 beyond the shorter column";
+    EXPECT_EQ(summary.summary.n, 3);
+    EXPECT_EQ(summary.summary.mean, 1);
+}
+
+TEST(Summaries, OfEqualValuesHaveSDZeroExactly)
+{
+    const DataSummary summary = SummariseColumn(Read("0.1\n0.1\n0.1\n0.10"));
+    EXPECT_EQ(summary.summary.SD, 0);
+    EXPECT_EQ(summary.summary.mean, 0.1);
+}
+
+}  // namespace
