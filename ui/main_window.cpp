@@ -23,6 +23,7 @@
 #include "graphs/graph_window.h"
 #include "graphs/picture_view.h"
 #include "table/critical_values_window.h"
+#include "ttest/ttest_window.h"
 #include "ui/closing_window.h"
 #include "ui/field_edit.h"
 #include "ui/field_text.h"
@@ -102,11 +103,19 @@ void TForm1::connectHandlers()
     wire(Button4, &QPushButton::clicked, &TForm1::Button4Click);
     wire(Button7, &QPushButton::clicked, &TForm1::Button7Click);
     wire(Button8, &QPushButton::clicked, &TForm1::Button8Click);
+    wire(Button9, &QPushButton::clicked, &TForm1::Button9Click);
     wire(Edit1, &QLineEdit::textChanged, &TForm1::FollowDF);
-    // In every window of the calculator, unless a dialog is open.
-    auto* openTable = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
-    openTable->setContext(Qt::ApplicationShortcut);
-    wire(openTable, &QShortcut::activated, &TForm1::Button8Click);
+    addApplicationShortcut(Qt::CTRL | Qt::Key_T, &TForm1::Button8Click);
+    // "Run a test": a key that no text field takes on X11.
+    addApplicationShortcut(Qt::CTRL | Qt::Key_R, &TForm1::Button9Click);
+}
+
+// In every window of the calculator, unless a dialog is open.
+void TForm1::addApplicationShortcut(QKeyCombination key, void (TForm1::*handler)())
+{
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    wire(shortcut, &QShortcut::activated, handler);
 }
 
 void TForm1::FormCreate()
@@ -368,6 +377,26 @@ void TForm1::Button8Click()
     tableWindow_->offerPc(Edit5->text());
     tableWindow_->setCurrentDF(fieldDF());
     ShowInFront(tableWindow_.get());
+}
+
+void TForm1::Button9Click()
+{
+    if (!tTestWindow_) {
+        tTestWindow_ = std::make_unique<TTestWindow>();
+        connect(tTestWindow_.get(), &TTestWindow::testInMainWindow, this,
+                [this](const QString& t, int DF) { RunGuarded([&] { TestFromTTest(t, DF); }); });
+    }
+    ShowInFront(tTestWindow_.get());
+}
+
+// As the user would type them: the DF field, then T, then Calculate.
+void TForm1::TestFromTTest(const QString& t, int DF)
+{
+    SetText(Edit1, std::to_string(DF));
+    state.DF = DF;
+    Edit3->setText(t);
+    Button1Click();
+    ShowInFront(this);
 }
 
 void TForm1::FollowDF()

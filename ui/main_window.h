@@ -3,7 +3,8 @@
 // The main window: the calculator. Controls keep their designer names; the map:
 //
 //   Edit1         degrees of freedom (DF), 1..2000 once left
-//   Panel1        T to Pc:  Edit3 = T input,   Button1 = Calculate, Edit4 = Pc result (%),  Button3 = See graph
+//   Panel1        T to Pc:  Edit3 = T input,   Button1 = Calculate, Edit4 = Pc result (%),  Button3 = See graph,
+//                           Button9 = From data (the t-test window, also Ctrl+R)
 //   Panel2        Pc to T:  Edit5 = Pc input,  Button2 = Calculate, Edit6 = T result,       Button4 = See graph,
 //                           Button8 = t table (the window of critical values, also Ctrl+T)
 //   Panel4        interval: LabeledEdit7 = L,  LabeledEdit9 = U,    Button5 = Go,
@@ -23,6 +24,7 @@
 #include "ui/calculator_state.h"
 
 class CriticalValuesWindow;
+class TTestWindow;
 class FieldEdit;
 class QFrame;
 class QLabel;
@@ -48,6 +50,7 @@ public:
     QLabel* Label4;
     QLineEdit* Edit4;
     QPushButton* Button3;
+    QPushButton* Button9;
     QFrame* Panel2;
     QLabel* Label5;
     FieldEdit* Edit5;
@@ -97,6 +100,11 @@ public:
     void FollowDF();
     CriticalValuesWindow* tableWindow() const { return tableWindow_.get(); }
 
+    // The t-test window, made when first opened; its t and DF tested here.
+    void Button9Click();
+    void TestFromTTest(const QString& t, int DF);
+    TTestWindow* tTestWindow() const { return tTestWindow_.get(); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -108,6 +116,8 @@ private:
     std::optional<double> readLimit(const QLineEdit* field, const QString& message);
     void refuseInterval(IntervalCheck check);
     template <typename Sender, typename Signal> void wire(Sender* sender, Signal signal, void (TForm1::*handler)());
+    void addApplicationShortcut(QKeyCombination key, void (TForm1::*handler)());
 
     std::unique_ptr<CriticalValuesWindow> tableWindow_;
+    std::unique_ptr<TTestWindow> tTestWindow_;
 };

@@ -126,6 +126,9 @@ void TForm1::createControls()
     Edit4 = Make<ResultField>(Panel1, "Edit4", QRect(112, 84, 81, 21));
     TieCaption(Label4, Edit4, "result");
     Button3 = MakeButton(Panel1, "Button3", QRect(112, 112, 81, 25), "See graph", "See graph of Pc");
+    // The panel's free corner, beside its result: a T worked out from data.
+    Button9 = MakeButton(Panel1, "Button9", QRect(16, 112, 81, 25), "From data…", "t-test from data");
+    Button9->setAccessibleDescription(QStringLiteral("Opens the t-test window (Ctrl+R)"));
 
     Panel2 = MakePanel(this, "Panel2", QRect(358, 244, 209, 145), QColor(215, 235, 238));
     Panel2->setAccessibleName(QStringLiteral("Pc to T"));
@@ -155,11 +158,11 @@ void TForm1::createControls()
 
 void TForm1::setTabOrder()
 {
-    // The designed order: the DF field, the left panel, the right panel (the
-    // table's button last), the memo, then the interval panel (L, result, Go,
-    // U, See interval graph).
-    QWidget* const chain[] = {Edit1,   Edit3,   Button1, Edit4,        Button3,      Edit5,   Button2,      Edit6,
-                              Button4, Button8, Memo1,   LabeledEdit7, LabeledEdit8, Button5, LabeledEdit9, Button7};
+    // The designed order: the DF field, the left panel (the t-test's button
+    // last), the right panel (the table's button last), the memo, then the
+    // interval panel (L, result, Go, U, See interval graph).
+    QWidget* const chain[] = {Edit1, Edit3,   Button1, Edit4,        Button3,      Button9, Edit5,        Button2, Edit6,
+                              Button4, Button8, Memo1, LabeledEdit7, LabeledEdit8, Button5, LabeledEdit9, Button7};
     for (size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

@@ -55,6 +55,7 @@ TEST_F(Accessibility, EachControlHasItsNameAndReadOnlyState)
         {form().Button1, "Calculate Pc from T", false},
         {form().Edit4, "Probability Pc (%), result", true},
         {form().Button3, "See graph of Pc", false},
+        {form().Button9, "t-test from data", false},
         {form().Panel2, "Pc to T", false},
         {form().Edit5, "Probability Pc (%), input", false},
         {form().Button2, "Calculate T from Pc", false},

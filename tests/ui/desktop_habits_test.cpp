@@ -11,6 +11,7 @@
 #include "calculator_fixture.h"
 #include "graphs/graph_window.h"
 #include "table/critical_values_window.h"
+#include "ttest/ttest_window.h"
 #include "text_fit.h"
 #include "ui/closing_window.h"
 #include "ui/startup.h"
@@ -126,6 +127,7 @@ const EnterRow kEnterRows[] = {
     {"Button4", nullptr, [] { return Form4->isVisible() && Form1->Edit4->text().isEmpty(); }},
     {"Button7", nullptr, [] { return Form5->isVisible(); }},
     {"Button8", nullptr, [] { return Form1->tableWindow() && Form1->tableWindow()->isVisible(); }},
+    {"Button9", nullptr, [] { return Form1->tTestWindow() && Form1->tTestWindow()->isVisible(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, EnterOnAButton,
@@ -235,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, KeysOnAFocusedButton,
                          testing::Values(FocusedButton{"Button1", false}, FocusedButton{"Button2", false},
                                          FocusedButton{"Button3", false}, FocusedButton{"Button4", false},
                                          FocusedButton{"Button5", false}, FocusedButton{"Button7", false},
-                                         FocusedButton{"Button8", false}, FocusedButton{"FinishButton", true}),
+                                         FocusedButton{"Button8", false}, FocusedButton{"Button9", false},
+                                         FocusedButton{"FinishButton", true}),
                          [](const testing::TestParamInfo<FocusedButton>& button) { return button.param.name; });
 
 // No button is a default button: Enter in a field presses none, and a focused

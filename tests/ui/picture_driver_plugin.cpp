@@ -8,6 +8,10 @@
 //                          window, brought to the front and active
 //   height WINDOW PIXELS   sets the window's height, its width kept, as a
 //                          user drags its lower edge
+//   paste WINDOW CONTROL TEXT
+//                          puts TEXT (\t a tab, \n a line break) on the
+//                          clipboard and presses Ctrl+V in the control
+//   rows WINDOW VIEW COUNT waits until the item view shows COUNT rows or more
 //   picture WINDOW FILE    writes the window's client area as a PNG file, the
 //                          window active and at the size it asked for
 //   rasteriser FILE        writes what draws the texts and the controls here
@@ -18,6 +22,8 @@
 // so that nothing but the steps changes what a picture shows.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QClipboard>
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
@@ -134,6 +140,30 @@ void Height(const QString& windowName, const QString& pixels)
     window->resize(window->width(), height);
 }
 
+void Paste(const QString& windowName, const QString& controlName, QString text)
+{
+    QWidget* window = ActiveWindow(windowName);
+    auto* control = window->findChild<QWidget*>(controlName);
+    if (!control)
+        Fail(QStringLiteral("no control %1 in %2").arg(controlName, windowName));
+    text.replace(QStringLiteral("\\t"), QStringLiteral("\t")).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    QGuiApplication::clipboard()->setText(text);
+    control->setFocus(Qt::OtherFocusReason);
+    WaitFor([&] { return control->hasFocus(); }, controlName + QStringLiteral(" focused"));
+    QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+}
+
+void Rows(const QString& windowName, const QString& viewName, const QString& count)
+{
+    auto* view = Window(windowName)->findChild<QAbstractItemView*>(viewName);
+    bool number = false;
+    const int rows = count.toInt(&number);
+    if (!view || !number)
+        Fail(QStringLiteral("no view %1 in %2, or no count %3").arg(viewName, windowName, count));
+    WaitFor([&] { return view->model() && view->model()->rowCount() >= rows; },
+            QStringLiteral("%1 rows in %2").arg(count, viewName));
+}
+
 void Picture(const QString& windowName, const QString& file)
 {
     QWidget* window = ActiveWindow(windowName);
@@ -165,6 +195,10 @@ void RunStep(const QString& line)
         Key(words[1], words.mid(2));
     else if (command == QLatin1String("height") && words.size() == 3)
         Height(words[1], words[2]);
+    else if (command == QLatin1String("paste") && words.size() >= 4)
+        Paste(words[1], words[2], rest(3));
+    else if (command == QLatin1String("rows") && words.size() == 4)
+        Rows(words[1], words[2], words[3]);
     else if (command == QLatin1String("picture") && words.size() >= 3)
         Picture(words[1], rest(2));
     else if (command == QLatin1String("rasteriser") && words.size() >= 2)

@@ -1,0 +1,220 @@
+// What the t-test window takes: data and figures giving the same results,
+// a block of two columns pasted into both boxes, and the messages for what
+// it cannot take, beside the field, with nothing typed changed.
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <map>
+
+#include "ttest/data_box.h"
+#include "ttest/data_column_model.h"
+#include "ttest/summary_field.h"
+#include "ttest_window_fixture.h"
+
+namespace {
+
+using Field = TTestWindow::Field;
+
+// The full-precision copy's rows: label to its first value.
+std::map<QString, QString> FullPrecisionRows(TTestWindow& window)
+{
+    window.copyFullPrecisionButton()->click();
+    std::map<QString, QString> rows;
+    for (const QString& line : QApplication::clipboard()->text().split(QLatin1Char('\n'))) {
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        if (cells.size() >= 2 && !cells[0].isEmpty())
+            rows[cells[0]] = cells[1];
+    }
+    return rows;
+}
+
+struct SameResultsCase {
+    const char* design;
+    const char* groupPrefix;  // whose n, mean and SD the figures are
+    std::vector<std::pair<Field, const char*>> figures;  // field, the row it is typed from
+};
+
+class SummaryAndData : public TTestWindowFixture, public testing::WithParamInterface<SameResultsCase> {};
+
+// The figures that the data give, typed at full precision, give the results
+// that the data gave, to every digit shown.
+TEST_P(SummaryAndData, GiveTheSameResults)
+{
+    const SameResultsCase& same = GetParam();
+    choose(same.design, "Data");
+    paste(1, kSleepGroup1);
+    paste(2, kSleepGroup2);
+    waitForResults();
+    const QStringList fromData = labels();
+    ASSERT_FALSE(fromData.isEmpty());
+    std::map<QString, QStringList> shown;
+    for (const QString& label : fromData)
+        shown[label] = row(label);
+    const std::map<QString, QString> accurate = FullPrecisionRows(window);
+
+    choose(same.design, "Summary figures");
+    for (const auto& [field, from] : same.figures)
+        type(field, accurate.at(QString::fromUtf8(from)));
+    waitForResults();
+    EXPECT_EQ(window.message()->text(), "");
+    for (const QString& label : labels()) {
+        if (label.startsWith(QLatin1String("Group")))
+            continue;  // the summary path knows no names but the groups' numbers
+        SCOPED_TRACE(label.toStdString());
+        EXPECT_EQ(row(label), shown[label]);
+    }
+    EXPECT_TRUE(shown.count(QStringLiteral("t")));
+}
+
+const SameResultsCase kSameResultsCases[] = {
+    {"One sample",
+     "Group 1",
+     {{Field::Group1N, "Group 1 n"}, {Field::Group1Mean, "Group 1 mean"}, {Field::Group1Spread, "Group 1 SD"}}},
+    {"Paired",
+     "differences",
+     {{Field::Pairs, "differences n"},
+      {Field::DifferencesMean, "differences mean"},
+      {Field::DifferencesSD, "differences SD"}}},
+    {"Two independent samples",
+     "Group 1",
+     {{Field::Group1N, "Group 1 n"},
+      {Field::Group1Mean, "Group 1 mean"},
+      {Field::Group1Spread, "Group 1 SD"},
+      {Field::Group2N, "Group 2 n"},
+      {Field::Group2Mean, "Group 2 mean"},
+      {Field::Group2Spread, "Group 2 SD"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Designs, SummaryAndData, testing::ValuesIn(kSameResultsCases),
+                         [](const testing::TestParamInfo<SameResultsCase>& one) {
+                             return QString::fromUtf8(one.param.design).remove(QLatin1Char(' ')).toStdString();
+                         });
+
+using TTestInputs = TTestWindowFixture;
+
+// A block copied from two columns of a spreadsheet, their names above them,
+// fills both boxes; the results use the names.
+TEST_F(TTestInputs, TwoColumnsPastedIntoTheFirstBoxFillBoth)
+{
+    choose("Paired", "Data");
+    const QString block = QStringLiteral("drug A\tdrug B\r\n0.7\t1.9\r\n-1.6\t0.8\r\n-0.2\t\r\nNA\t0.1\r\n3.7\t5.5\r\n");
+    paste(1, block);
+    waitForResults();
+    const auto lines = [&](int group) {
+        QStringList all;
+        const DataColumnModel* cells = window.dataBox(group)->cells();
+        for (int line = 0; line < cells->lineCount(); ++line)
+            all.append(QString::fromStdString(std::string(cells->line(line))));
+        return all;
+    };
+    EXPECT_EQ(lines(1), (QStringList{"drug A", "0.7", "-1.6", "-0.2", "NA", "3.7"}));
+    EXPECT_EQ(lines(2), (QStringList{"drug B", "1.9", "0.8", "", "0.1", "5.5"}));
+    EXPECT_EQ(window.message()->text(), "2 rows with a missing value left out");
+    EXPECT_FALSE(row("drug A n").isEmpty()) << "the names in the results";
+    EXPECT_EQ(row("differences n"), QStringList{"3"});
+}
+
+struct BadFigure {
+    const char* why;
+    const char* design;
+    Field field;
+    const char* typed;
+    const char* message;
+};
+
+class BadFigures : public TTestWindowFixture, public testing::WithParamInterface<BadFigure> {};
+
+TEST_P(BadFigures, SayWhyBesideTheFieldAndComputeNothing)
+{
+    const BadFigure& bad = GetParam();
+    choose(bad.design, "Summary figures");
+    // Valid figures in every field, of which the test spoils one.
+    chooseItem(window.pairedFigures(), "Both SDs and r");
+    typeAll({{Field::Group1N, "10"},
+             {Field::Group1Mean, "1.5"},
+             {Field::Group1Spread, "2"},
+             {Field::Group2N, "12"},
+             {Field::Group2Mean, "2.5"},
+             {Field::Group2Spread, "3"},
+             {Field::Pairs, "10"},
+             {Field::DifferencesMean, "-1"},
+             {Field::Correlation, "0.5"}});
+    waitForResults();
+    ASSERT_FALSE(labels().isEmpty()) << "the valid figures give results";
+
+    type(bad.field, QString::fromUtf8(bad.typed));
+    waitForResults();
+    const SummaryField& field = window.field(bad.field);
+    EXPECT_EQ(field.message()->text(), bad.message);
+    EXPECT_EQ(field.edit()->accessibleDescription(), bad.message);
+    EXPECT_EQ(field.edit()->text(), bad.typed) << "what was typed stays";
+    EXPECT_TRUE(labels().isEmpty()) << "nothing computed";
+    EXPECT_FALSE(window.copyResultsButton()->isEnabled());
+    EXPECT_FALSE(window.testInMainButton()->isEnabled());
+}
+
+const BadFigure kBadFigures[] = {
+    {"one value", "Two independent samples", Field::Group1N, "1", "n must be 2 or more"},
+    {"a fraction of a value", "Two independent samples", Field::Group2N, "2.5", "n must be a whole number"},
+    {"no spread", "One sample", Field::Group1Spread, "0", "SD must be above 0"},
+    {"a negative spread", "One sample", Field::Group1Spread, "-1", "SD must be above 0"},
+    {"letters", "Two independent samples", Field::Group2Mean, "abc", "Not a number"},
+    {"beyond a double", "One sample", Field::Group1Mean, "1e400", "Not a finite number"},
+    {"a certainty", "Two independent samples", Field::Confidence, "100", "Must be above 0 and below 100"},
+    {"no confidence", "Paired", Field::Confidence, "0", "Must be above 0 and below 100"},
+    {"a correlation beyond 1", "Paired", Field::Correlation, "1.5", "r must be from -1 to 1"},
+    {"one pair", "Paired", Field::Pairs, "1", "n must be 2 or more"},
+    {"letters for the test value", "One sample", Field::TestValue, "x", "Not a number"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, BadFigures, testing::ValuesIn(kBadFigures),
+                         [](const testing::TestParamInfo<BadFigure>& one) {
+                             return QString::fromUtf8(one.param.why)
+                                 .replace(QLatin1Char(' '), QLatin1Char('_'))
+                                 .toStdString();
+                         });
+
+struct BadData {
+    const char* why;
+    const char* design;
+    const char* group1;
+    const char* group2;
+    const char* message;
+};
+
+class BadDataText : public TTestWindowFixture, public testing::WithParamInterface<BadData> {};
+
+TEST_P(BadDataText, SaysWhatAndWhereAndKeepsTheBoxAsPasted)
+{
+    const BadData& bad = GetParam();
+    choose(bad.design, "Data");
+    paste(1, QString::fromUtf8(bad.group1));
+    if (bad.group2)
+        paste(2, QString::fromUtf8(bad.group2));
+    waitForResults();
+    EXPECT_EQ(window.message()->text(), bad.message);
+    EXPECT_TRUE(labels().isEmpty()) << "nothing computed";
+    EXPECT_EQ(window.dataBox(1)->cells()->text(), bad.group1) << "nothing pasted is changed";
+}
+
+const BadData kBadData[] = {
+    {"letters on line 7", "Two independent samples", kSleepGroup1, "1.9\n0.8\n1.1\n0.1\n-0.1\n4.4\nabc\n1.6\n",
+     "Group 2, line 7: 'abc' is not a number"},
+    {"every value equal", "One sample", "5.2\n5.2\n5.2\n", nullptr, "t is undefined: the standard deviation is 0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Data, BadDataText, testing::ValuesIn(kBadData),
+                         [](const testing::TestParamInfo<BadData>& one) {
+                             return QString::fromUtf8(one.param.why)
+                                 .replace(QLatin1Char(' '), QLatin1Char('_'))
+                                 .toStdString();
+                         });
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "ttest/data_run.h"
+
+#include "stats/data_reader.h"
+
+namespace {
+
+// A box's values, or nothing: for an empty box, and for a text that is no
+// value, with the message naming its group, line and text.
+std::optional<DataColumn> ReadBox(const std::string& text, int group, char decimalSeparator, QString& name,
+                                  DataRun& run)
+{
+    DataReading reading = ReadData(text, decimalSeparator, group);
+    if (reading.error) {
+        const QString message = QStringLiteral("%1, line %2: '%3' is not a number")
+                                    .arg(GroupCaption(reading.error->group))
+                                    .arg(reading.error->line)
+                                    .arg(QString::fromStdString(reading.error->text));
+        run.messages.append(message);
+        (group == 1 ? run.box1Message : run.box2Message) = message;
+        return std::nullopt;
+    }
+    if (reading.columns.empty())
+        return std::nullopt;
+    const std::string& typedName = reading.columns.front().name;
+    name = typedName.empty() ? GroupCaption(group) : QString::fromStdString(typedName);
+    return std::move(reading.columns.front());
+}
+
+QStringList Notes(const DataNotes& notes, TestDesign design)
+{
+    QStringList said;
+    if (design == TestDesign::Paired) {
+        if (notes.missing1 > 0)
+            said.append((notes.missing1 == 1 ? QStringLiteral("%1 row with a missing value left out")
+                                             : QStringLiteral("%1 rows with a missing value left out"))
+                            .arg(notes.missing1));
+    } else {
+        const std::int64_t missing[] = {notes.missing1, notes.missing2};
+        for (const int group : {1, 2}) {
+            if (missing[group - 1] > 0)
+                said.append((missing[group - 1] == 1 ? QStringLiteral("%1: %2 missing value left out")
+                                                     : QStringLiteral("%1: %2 missing values left out"))
+                                .arg(GroupCaption(group))
+                                .arg(missing[group - 1]));
+        }
+    }
+    if (notes.summation == Summation::Compensated)
+        said.append(QStringLiteral("Some values have more digits than are kept exactly: summed as the nearest "
+                                   "doubles, to about 15 digits"));
+    return said;
+}
+
+template <class Result, class Describe>
+void Present(DataRun& run, const DataOutcome<Result>& tested, TestDesign design, Describe describe,
+             const TestOptions& options, const GroupNames& names)
+{
+    run.messages.append(Notes(tested.notes, design));
+    run.problems = tested.outcome.problems;
+    if (tested.outcome.result)
+        run.shown = describe(*tested.outcome.result, options, names);
+}
+
+}  // namespace
+
+QString GroupCaption(int group)
+{
+    return QStringLiteral("Group %1").arg(group);
+}
+
+DataRun RunDataTest(TestDesign design, const TestOptions& options, const std::string& group1,
+                    const std::string& group2, char decimalSeparator)
+{
+    DataRun run;
+    GroupNames names;
+    const std::optional<DataColumn> first = ReadBox(group1, 1, decimalSeparator, names.first, run);
+    if (design == TestDesign::OneSample) {
+        if (first)
+            Present(run, OneSampleTest(*first, options), design, ShowOneSample, options, names);
+        return run;
+    }
+    const std::optional<DataColumn> second = ReadBox(group2, 2, decimalSeparator, names.second, run);
+    if (!first || !second)
+        return run;
+    if (design == TestDesign::Paired)
+        Present(run, PairedTest(*first, *second, options), design, ShowPaired, options, names);
+    else
+        Present(run, TwoSampleTest(*first, *second, options), design, ShowTwoSamples, options, names);
+    return run;
+}

@@ -1,0 +1,215 @@
+#include "ttest/shown_test.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "calc/decimal_separator.h"
+#include "calc/degrees_of_freedom.h"
+#include "calc/number_format.h"
+#include "stats/result_format.h"
+
+namespace {
+
+const QChar kMinus(0x2212);
+const QString kInfinity = QStringLiteral("\u221e");
+
+using Formatter = ShownNumber (*)(double, char);
+
+QString Shown(Formatter format, double value)
+{
+    return QString::fromStdString(format(value, DecimalSeparator).text);
+}
+
+QString Accurate(double value)
+{
+    return QString::fromStdString(FormatFullPrecision(value));
+}
+
+// The rows of one or two tests, a column each.
+class TableMaker {
+public:
+    explicit TableMaker(QStringList columns) { table.columns = std::move(columns); }
+
+    void addTests(const std::vector<const TTest*>& tests, const QString& differenceLabel)
+    {
+        addRow(QStringLiteral("t"), FormatT, tests, &TTest::t);
+        addRow(QStringLiteral("DF"), FormatDF, tests, &TTest::DF);
+        addRow(QStringLiteral("p"), FormatP, tests, &TTest::p);
+        addRow(QStringLiteral("p (less)"), FormatP, tests, &TTest::pLess);
+        addRow(QStringLiteral("p (greater)"), FormatP, tests, &TTest::pGreater);
+        addRow(differenceLabel, FormatFigure, tests, &TTest::difference);
+        addRow(QStringLiteral("SE"), FormatFigure, tests, &TTest::SE);
+        std::vector<double> lower;
+        std::vector<double> upper;
+        for (const TTest* test : tests) {
+            lower.push_back(test->CI.lower);
+            upper.push_back(test->CI.upper);
+        }
+        addValues(QStringLiteral("CI lower"), FormatFigure, lower, false);
+        addValues(QStringLiteral("CI upper"), FormatFigure, upper, false);
+    }
+
+    void addEffect(const QString& name, const EffectSize& effect)
+    {
+        addValues(name, FormatEffectSize, {effect.value}, true);
+        addValues(name + QStringLiteral(" CI lower"), FormatEffectSize, {effect.CI.lower}, true);
+        addValues(name + QStringLiteral(" CI upper"), FormatEffectSize, {effect.CI.upper}, true);
+    }
+
+    void addGroup(const QString& name, const GroupSummary& group)
+    {
+        addValues(name + QStringLiteral(" n"), [](double n, char) { return FormatCount(n); }, {group.n}, true);
+        addValues(name + QStringLiteral(" mean"), FormatFigure, {group.mean}, true);
+        addValues(name + QStringLiteral(" SD"), FormatFigure, {group.SD}, true);
+        addValues(name + QStringLiteral(" SE"), FormatFigure, {group.SE}, true);
+    }
+
+    ResultTable table;
+
+private:
+    void addRow(const QString& label, Formatter format, const std::vector<const TTest*>& tests, double TTest::*value)
+    {
+        std::vector<double> values;
+        for (const TTest* test : tests)
+            values.push_back(test->*value);
+        addValues(label, format, values, false);
+    }
+
+    // A row of both tests has its one value in the first column.
+    void addValues(const QString& label, Formatter format, const std::vector<double>& values, bool bothTests)
+    {
+        ResultRow row{label, {}, {}, bothTests && table.columns.size() > 1};
+        for (const double value : values) {
+            row.shown.append(Shown(format, value));
+            row.accurate.append(Accurate(value));
+        }
+        while (row.shown.size() < table.columns.size()) {
+            row.shown.append(QString());
+            row.accurate.append(QString());
+        }
+        table.rows.push_back(std::move(row));
+    }
+};
+
+// A report's figures: two decimals, a true minus sign, a point.
+QString ReportNumber(double value, int decimals)
+{
+    if (std::isinf(value))
+        return value < 0 ? kMinus + kInfinity : kInfinity;
+    QString text = QString::fromStdString(FormatHalfEven(value, decimals));
+    text.replace(QChar::fromLatin1(DecimalSeparator), QLatin1Char('.'));
+    if (text.startsWith(QLatin1Char('-')))
+        text = text.contains(QRegularExpression(QStringLiteral("[1-9]"))) ? kMinus + text.mid(1) : text.mid(1);
+    return text;
+}
+
+QString ReportDF(double DF)
+{
+    return DF == std::floor(DF) ? QString::number(DF, 'f', 0) : ReportNumber(DF, 2);
+}
+
+// p without its leading zero, "< .001" below .001.
+QString ReportP(double p)
+{
+    if (p < 0.001)
+        return QStringLiteral("< .001");
+    const QString text = ReportNumber(p, 3);
+    if (text == QLatin1String("1.000"))
+        return QStringLiteral("> .999");
+    return QStringLiteral("= ") + text.mid(1);
+}
+
+QString Confidence(const TestOptions& options)
+{
+    return QString::number(options.confidencePercent, 'g', 15) + QLatin1Char('%');
+}
+
+// "Welch's t(17.78) = −1.86, p = .079, 95% CI [−3.37, 0.21], d = −0.83, 95% CI [−1.74, 0.10]"
+ReportSentence Sentence(const QString& testName, const TTest& test, const QString& effectName,
+                        const QString& effectHtml, const EffectSize& effect, const TestOptions& options)
+{
+    const QString interval = QStringLiteral("%1 CI [%2, %3]").arg(Confidence(options));
+    const QString testPart = QStringLiteral("(%1) = %2, ").arg(ReportDF(test.DF), ReportNumber(test.t, 2));
+    const QString pPart = QLatin1Char(' ') + ReportP(test.p) + QStringLiteral(", ") +
+                          interval.arg(ReportNumber(test.CI.lower, 2), ReportNumber(test.CI.upper, 2)) +
+                          QStringLiteral(", ");
+    const QString effectPart = QStringLiteral(" = ") + ReportNumber(effect.value, 2) + QStringLiteral(", ") +
+                               interval.arg(ReportNumber(effect.CI.lower, 2), ReportNumber(effect.CI.upper, 2));
+    const QString start = testName.isEmpty() ? QString() : testName + QLatin1Char(' ');
+    return {start + QLatin1Char('t') + testPart + QLatin1Char('p') + pPart + effectName + effectPart,
+            (start + QStringLiteral("<i>t</i>") + testPart + QStringLiteral("<i>p</i>") + pPart + effectHtml +
+             effectPart)};
+}
+
+MainWindowTest ForMainWindow(const TTest& test, const QString& testName)
+{
+    const QString t = Shown(FormatT, test.t).replace(kMinus, QLatin1Char('-'));
+    const QString DF = Shown(FormatDF, test.DF);
+    const double whole = std::floor(test.DF);
+    if (!(whole >= kMinDF && whole <= kMaxDF))
+        return {t, std::nullopt, QStringLiteral("DF %1 is beyond the main window's %2").arg(DF).arg(kMaxDF)};
+    const int wholeDF = static_cast<int>(whole);
+    if (whole == test.DF)
+        return {t, wholeDF, QStringLiteral("DF %1").arg(wholeDF)};
+    return {t, wholeDF, QStringLiteral("DF %1 (%2 %3 rounded down)").arg(wholeDF).arg(testName, DF)};
+}
+
+const QString kDz = QStringLiteral("<i>d</i><sub>z</sub>");
+
+}  // namespace
+
+ShownTest ShowOneSample(const OneSampleResult& result, const TestOptions& options, const GroupNames& names)
+{
+    TableMaker maker({QString()});
+    maker.addTests({&result.test}, QStringLiteral("mean \u2212 \u03bc0"));
+    maker.addEffect(QStringLiteral("d"), result.effect.d);
+    maker.addGroup(names.first, result.group);
+    return {maker.table,
+            Sentence(QStringLiteral("One-sample"), result.test, QStringLiteral("d"), QStringLiteral("<i>d</i>"),
+                     result.effect.d, options),
+            ForMainWindow(result.test, QStringLiteral("the test's"))};
+}
+
+ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, const GroupNames& names)
+{
+    TableMaker maker({QString()});
+    maker.addTests({&result.test}, QStringLiteral("mean difference"));
+    maker.addEffect(QStringLiteral("d_z"), result.effect.d);
+    maker.addEffect(QStringLiteral("g_z"), result.effect.g);
+    if (result.group1)
+        maker.addGroup(names.first, *result.group1);
+    if (result.group2)
+        maker.addGroup(names.second, *result.group2);
+    maker.addGroup(QStringLiteral("differences"), result.differences);
+    return {maker.table,
+            Sentence(QStringLiteral("Paired"), result.test, QStringLiteral("d_z"), kDz, result.effect.d, options),
+            ForMainWindow(result.test, QStringLiteral("the test's"))};
+}
+
+ShownTest ShowTwoSamples(const TwoSampleResult& result, const TestOptions& options, const GroupNames& names)
+{
+    TableMaker maker({QStringLiteral("Welch"), QStringLiteral("Student")});
+    maker.addTests({&result.welch, &result.student}, QStringLiteral("mean difference"));
+    maker.addEffect(QStringLiteral("d"), result.effect.d);
+    maker.addEffect(QStringLiteral("g"), result.effect.g);
+    maker.addGroup(names.first, result.group1);
+    maker.addGroup(names.second, result.group2);
+    return {maker.table,
+            Sentence(QStringLiteral("Welch's"), result.welch, QStringLiteral("d"), QStringLiteral("<i>d</i>"),
+                     result.effect.d, options),
+            ForMainWindow(result.welch, QStringLiteral("Welch's"))};
+}
+
+QString TableText(const ResultTable& table, bool accurate)
+{
+    QString text;
+    if (table.columns.size() > 1)
+        text += QLatin1Char('\t') + table.columns.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const ResultRow& row : table.rows) {
+        QStringList values = accurate ? row.accurate : row.shown;
+        while (!values.isEmpty() && values.constLast().isEmpty())
+            values.removeLast();
+        text += row.label + QLatin1Char('\t') + values.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}

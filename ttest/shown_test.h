@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "stats/t_test.h"
+
+// What the window shows of a test's results, in the words a user reads:
+// the rows of the results with their labels, as shown and at full
+// precision, the sentence for a report, and the t and DF that the main
+// window can test. Made from the statistics' results and their texts alone.
+
+struct ResultRow {
+    QString label;
+    QStringList shown;     // one a column; a row of both tests has its value in the first only
+    QStringList accurate;  // the same at full precision
+    bool bothTests = false;
+};
+
+struct ResultTable {
+    QStringList columns;  // "Welch" and "Student", or one column
+    std::vector<ResultRow> rows;
+};
+
+struct ReportSentence {
+    QString plain;
+    QString html;  // t, p and d in italics
+};
+
+// The t and DF for the main window: the t as shown, DF rounded down, and
+// what to say beside the button (why it is disabled, when it is).
+struct MainWindowTest {
+    QString t;
+    std::optional<int> DF;  // none beyond the main window's DF
+    QString note;
+};
+
+struct ShownTest {
+    ResultTable table;
+    ReportSentence sentence;
+    MainWindowTest mainWindow;
+};
+
+// The groups' names as the results show them: a data box's first line, or
+// "Group 1" and "Group 2".
+struct GroupNames {
+    QString first;
+    QString second;
+};
+
+ShownTest ShowOneSample(const OneSampleResult& result, const TestOptions& options, const GroupNames& names);
+ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, const GroupNames& names);
+ShownTest ShowTwoSamples(const TwoSampleResult& result, const TestOptions& options, const GroupNames& names);
+
+// Rows as tab-separated text, the column names above them where there are
+// two: as shown, or at full precision.
+QString TableText(const ResultTable& table, bool accurate);

@@ -1,0 +1,37 @@
+#include "ttest/summary_field.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+SummaryField::SummaryField(QFormLayout* form, const QString& caption, const QString& text)
+    : form_(form), caption_(new QLabel(form->parentWidget())), row_(new QWidget(form->parentWidget())),
+      edit_(new QLineEdit(text, row_)), message_(new QLabel(row_))
+{
+    auto* layout = new QHBoxLayout(row_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(edit_);
+    layout->addWidget(message_, 1);
+    edit_->setMaximumWidth(edit_->fontMetrics().horizontalAdvance(QStringLiteral("-0.000000000000")));
+    caption_->setBuddy(edit_);
+    setCaption(caption);
+    form->addRow(caption_, row_);
+}
+
+void SummaryField::setCaption(const QString& caption)
+{
+    caption_->setText(caption);
+    edit_->setAccessibleName(caption);
+}
+
+void SummaryField::setMessage(const QString& message)
+{
+    message_->setText(message);
+    edit_->setAccessibleDescription(message);
+}
+
+void SummaryField::setVisible(bool visible)
+{
+    form_->setRowVisible(row_, visible);
+}

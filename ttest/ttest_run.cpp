@@ -1,0 +1,316 @@
+// The t-test window's handler of its inputs: read the fields or the boxes,
+// run the statistics, show their results or say what stands in the way.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include "calc/conversion_errors.h"
+#include "calc/decimal_separator.h"
+#include "calc/number_parsing.h"
+#include <QtConcurrent>
+
+#include "ttest/data_box.h"
+#include "ttest/data_column_model.h"
+#include "ttest/data_run.h"
+#include "ttest/summary_field.h"
+#include "ttest/ttest_window.h"
+
+namespace {
+
+// What a field says of a figure that the test cannot take.
+QString FieldMessage(Problem problem, const QString& spread)
+{
+    switch (problem) {
+    case Problem::NotFinite:
+        return QStringLiteral("Not a finite number");
+    case Problem::NBelowTwo:
+        return QStringLiteral("n must be 2 or more");
+    case Problem::NNotWhole:
+        return QStringLiteral("n must be a whole number");
+    case Problem::SpreadNotPositive:
+        return spread + QStringLiteral(" must be above 0");
+    case Problem::BothSpreadsZero:
+        return QStringLiteral("Both SDs are 0: t is undefined");
+    case Problem::CorrelationOutsideRange:
+        return QStringLiteral("r must be from -1 to 1");
+    case Problem::ConfidenceOutsideRange:
+        return QStringLiteral("Must be above 0 and below 100");
+    case Problem::ZeroSD:
+        return QStringLiteral("t is undefined: the standard deviation is 0");
+    case Problem::ResultOutOfRange:
+        return QStringLiteral("A result is beyond what a double can hold");
+    }
+    return {};
+}
+
+}  // namespace
+
+void TTestWindow::showResults()
+{
+    clearMessages();
+    shown_.reset();
+    awaitingData_ = false;
+    const std::optional<TestOptions> options = readOptions();
+    if (options && input_->currentIndex() == Data) {
+        awaitingData_ = true;
+        dataRun_.setFuture(QtConcurrent::run(RunDataTest, design(), *options, group1Data_->cells()->text(),
+                                             group2Data_->cells()->text(), DecimalSeparator));
+    } else if (options) {
+        shown_ = testFigures(*options);
+    }
+    showShownTest();
+}
+
+// The newest run's results; those of a run that a newer one replaced, or
+// that figures no longer valid stopped, are not shown.
+void TTestWindow::showDataRun()
+{
+    if (!awaitingData_)
+        return;
+    awaitingData_ = false;
+    const DataRun run = dataRun_.result();
+    for (const QString& message : run.messages)
+        addMessage(message);
+    group1Data_->setAccessibleDescription(run.box1Message);
+    group2Data_->setAccessibleDescription(run.box2Message);
+    showProblems(run.problems);
+    shown_ = run.shown;
+    showShownTest();
+}
+
+TestDesign TTestWindow::design() const
+{
+    return static_cast<TestDesign>(design_->currentIndex());
+}
+
+void TTestWindow::clearMessages()
+{
+    for (const auto& field : fields_)
+        field->setMessage({});
+    message_->clear();
+    for (const int group : {1, 2})
+        dataBox(group)->setAccessibleDescription({});
+}
+
+void TTestWindow::addMessage(const QString& message)
+{
+    message_->setText(message_->text().isEmpty() ? message : message_->text() + QLatin1Char('\n') + message);
+}
+
+// A figure as typed, with either decimal separator; nothing for an empty
+// field, and for one that is no number, with the message beside it.
+std::optional<double> TTestWindow::readField(Field which)
+{
+    SummaryField& read = field(which);
+    const QString text = read.edit()->text();
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    try {
+        return StringToFloat(text.toStdString());
+    } catch (const FloatingPointOverflow&) {
+        read.setMessage(QStringLiteral("Not a finite number"));
+    } catch (const ConversionError&) {
+        read.setMessage(QStringLiteral("Not a number"));
+    }
+    return std::nullopt;
+}
+
+// Every field read, so that each one that cannot be says so.
+std::optional<std::vector<double>> TTestWindow::readFields(std::initializer_list<Field> which)
+{
+    std::vector<double> values;
+    bool all = true;
+    for (const Field one : which) {
+        const std::optional<double> value = readField(one);
+        all = all && value.has_value();
+        values.push_back(value.value_or(0));
+    }
+    return all ? std::optional(values) : std::nullopt;
+}
+
+std::optional<TestOptions> TTestWindow::readOptions()
+{
+    const std::optional<std::vector<double>> figures = readFields({Confidence, TestValue});
+    if (!figures)
+        return std::nullopt;
+    TestOptions options;
+    options.alternative = static_cast<Alternative>(alternative_->currentIndex());
+    options.confidencePercent = (*figures)[0];
+    options.testValue = (*figures)[1];
+    options.spread = spread_->currentIndex() == 0 ? Spread::SD : Spread::SE;
+    return options;
+}
+
+template <class Result, class Show>
+std::optional<ShownTest> TTestWindow::present(const Outcome<Result>& outcome, Show describe, const TestOptions& options,
+                                              const GroupNames& names)
+{
+    if (!outcome.result) {
+        showProblems(outcome.problems);
+        return std::nullopt;
+    }
+    return describe(*outcome.result, options, names);
+}
+
+std::optional<ShownTest> TTestWindow::testFigures(const TestOptions& options)
+{
+    const GroupNames names{GroupCaption(1), GroupCaption(2)};
+    switch (design()) {
+    case TestDesign::OneSample: {
+        const auto group = readFields({Group1N, Group1Mean, Group1Spread});
+        if (!group)
+            return std::nullopt;
+        return present(OneSampleTest({(*group)[0], (*group)[1], (*group)[2]}, options), ShowOneSample, options,
+                       names);
+    }
+    case TestDesign::Paired: {
+        if (pairedFigures_->currentIndex() == DifferencesSDGiven) {
+            const auto differences = readFields({Pairs, DifferencesMean, DifferencesSD});
+            if (!differences)
+                return std::nullopt;
+            return present(PairedTest({(*differences)[0], (*differences)[1], (*differences)[2]}, options),
+                           ShowPaired, options, names);
+        }
+        const auto figures = readFields({Pairs, DifferencesMean, Group1Spread, Group2Spread, Correlation});
+        if (!figures)
+            return std::nullopt;
+        const auto& [pairs, mean, spread1, spread2, r] =
+            std::tie((*figures)[0], (*figures)[1], (*figures)[2], (*figures)[3], (*figures)[4]);
+        // The columns' means enter by their difference alone.
+        return present(PairedTestFromCorrelation({pairs, mean, spread1}, {pairs, 0, spread2}, r, options), ShowPaired,
+                       options, names);
+    }
+    case TestDesign::TwoSamples: {
+        const auto groups = readFields({Group1N, Group1Mean, Group1Spread, Group2N, Group2Mean, Group2Spread});
+        if (!groups)
+            return std::nullopt;
+        const std::vector<double>& g = *groups;
+        return present(TwoSampleTest({g[0], g[1], g[2]}, {g[3], g[4], g[5]}, options), ShowTwoSamples, options,
+                       names);
+    }
+    }
+    return std::nullopt;
+}
+
+// Each problem beside its field; one of the data, or of the results, above them.
+void TTestWindow::showProblems(const InputProblems& problems)
+{
+    const bool paired = design() == TestDesign::Paired;
+    for (const InputProblem& problem : problems) {
+        const QString message = FieldMessage(problem.problem, spread_->currentText());
+        std::optional<Field> where;
+        switch (problem.figure) {
+        case Figure::N:
+            where = paired || problem.source == Source::Differences ? Pairs
+                    : problem.source == Source::Group2             ? Group2N
+                                                                   : Group1N;
+            break;
+        case Figure::Mean:
+            where = paired || problem.source == Source::Differences ? DifferencesMean
+                    : problem.source == Source::Group2             ? Group2Mean
+                                                                   : Group1Mean;
+            break;
+        case Figure::Spread:
+            where = problem.source == Source::Differences ? DifferencesSD
+                    : problem.source == Source::Group2    ? Group2Spread
+                                                          : Group1Spread;
+            break;
+        case Figure::Correlation:
+            where = Correlation;
+            break;
+        case Figure::Confidence:
+            where = Confidence;
+            break;
+        case Figure::TestValue:
+            where = TestValue;
+            break;
+        case Figure::Data:
+        case Figure::Result:
+            break;
+        }
+        if (where && input_->currentIndex() == SummaryFigures) {
+            field(*where).setMessage(message);
+        } else if (where == Confidence || where == TestValue) {
+            field(*where).setMessage(message);
+        } else {
+            // Too few values is said of the group; what follows from all of them is not.
+            const QString said = problem.problem == Problem::NBelowTwo && problem.source != Source::Test
+                                     ? (problem.source == Source::Group2 ? GroupCaption(2) : GroupCaption(1)) +
+                                           QStringLiteral(": ") + message
+                                     : message;
+            addMessage(said);
+        }
+    }
+}
+
+void TTestWindow::showShownTest()
+{
+    resultsModel_->clear();
+    const bool shown = shown_.has_value();
+    copySentence_->setEnabled(shown);
+    copyResults_->setEnabled(shown);
+    copyFullPrecision_->setEnabled(shown);
+    testInMain_->setEnabled(shown && shown_->mainWindow.DF.has_value());
+    testInMain_->setAccessibleDescription(shown && !shown_->mainWindow.DF ? shown_->mainWindow.note : QString());
+    testInMainNote_->setText(shown ? shown_->mainWindow.note : QString());
+    sentence_->setText(shown ? shown_->sentence.html : QString());
+    if (!shown)
+        return;
+    const ResultTable& table = shown_->table;
+    resultsModel_->setColumnCount(static_cast<int>(table.columns.size()));
+    resultsModel_->setHorizontalHeaderLabels(table.columns);
+    results_->horizontalHeader()->setVisible(table.columns.size() > 1);
+    for (const ResultRow& row : table.rows) {
+        QList<QStandardItem*> items;
+        for (qsizetype column = 0; column < row.shown.size(); ++column) {
+            auto* item = new QStandardItem(row.shown[column]);
+            const QString columnName = table.columns[column].isEmpty() || row.bothTests
+                                           ? QString()
+                                           : QStringLiteral(", ") + table.columns[column];
+            item->setData(row.label + columnName + QStringLiteral(": ") + row.shown[column], Qt::AccessibleTextRole);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            items.append(item);
+        }
+        resultsModel_->appendRow(items);
+        const int at = resultsModel_->rowCount() - 1;
+        resultsModel_->setVerticalHeaderItem(at, new QStandardItem(row.label));
+        if (row.bothTests)
+            results_->setSpan(at, 0, 1, static_cast<int>(table.columns.size()));
+    }
+}
+
+void TTestWindow::copySentence() const
+{
+    if (!shown_)
+        return;
+    auto* both = new QMimeData;
+    both->setText(shown_->sentence.plain);
+    both->setHtml(shown_->sentence.html);
+    QApplication::clipboard()->setMimeData(both);
+}
+
+void TTestWindow::copyResults() const
+{
+    if (shown_)
+        QApplication::clipboard()->setText(TableText(shown_->table, false));
+}
+
+void TTestWindow::copyFullPrecision() const
+{
+    if (shown_)
+        QApplication::clipboard()->setText(TableText(shown_->table, true));
+}
+
+void TTestWindow::testInMainWindowAsked()
+{
+    if (shown_ && shown_->mainWindow.DF)
+        emit testInMainWindow(shown_->mainWindow.t, *shown_->mainWindow.DF);
+}

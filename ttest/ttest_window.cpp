@@ -1,0 +1,290 @@
+#include "ttest/ttest_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "calc/decimal_separator.h"
+#include "desktop/push_button.h"
+#include "desktop/window_geometry.h"
+#include "stats/data_reader.h"
+#include "ttest/data_box.h"
+#include "ttest/data_column_model.h"
+#include "ttest/summary_field.h"
+
+namespace {
+
+// The order of the items is the order of the designs' and inputs' values.
+const char* const kDesigns[] = {"One sample", "Paired", "Two independent samples"};
+const char* const kInputs[] = {"Summary figures", "Data"};
+const char* const kAlternatives[] = {"Two-sided", "Less", "Greater"};
+
+QComboBox* MakeChoice(QWidget* parent, QFormLayout* form, const QString& caption, const auto& items)
+{
+    auto* choice = new QComboBox(parent);
+    for (const char* item : items)
+        choice->addItem(QString::fromUtf8(item));
+    choice->setAccessibleName(caption);
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(choice);
+    form->addRow(label, choice);
+    return choice;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& description)
+{
+    auto* button = new PushButton(parent);
+    button->setText(caption);
+    button->setAccessibleDescription(description);
+    return button;
+}
+
+}  // namespace
+
+TTestWindow::TTestWindow()
+{
+    setObjectName(QStringLiteral("TTest"));
+    setWindowTitle(QStringLiteral("t-test"));
+    auto* columns = new QHBoxLayout(this);
+    auto* inputColumn = new QVBoxLayout;
+    inputColumn->addWidget(makeSettings());
+    inputs_ = new QStackedWidget(this);
+    inputs_->addWidget(makeSummaryPage());
+    inputs_->addWidget(makeDataPage());
+    inputColumn->addWidget(inputs_, 1);
+    columns->addLayout(inputColumn, 2);
+    columns->addWidget(makeResults(), 3);
+    connectControls();
+    design_->setCurrentIndex(static_cast<int>(TestDesign::TwoSamples));
+    input_->setCurrentIndex(Data);
+    showDesign();
+    placeOnScreen();
+}
+
+// Room for fifty lines of text and the results beside the inputs, centred
+// on the screen and within its available area.
+void TTestWindow::placeOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    const QSize wanted(std::max(sizeHint().width(), fontMetrics().averageCharWidth() * 140),
+                       fontMetrics().lineSpacing() * 50);
+    const QSize outer = wanted.grownBy(kEstimatedFrame).boundedTo(available.size());
+    SetOuterGeometry(this, QRect(available.center() - QPoint(outer.width() / 2, outer.height() / 2), outer));
+}
+
+TTestWindow::~TTestWindow() = default;
+
+QWidget* TTestWindow::makeSettings()
+{
+    auto* settings = new QWidget(this);
+    auto* form = new QFormLayout(settings);
+    form->setContentsMargins(0, 0, 0, 0);
+    design_ = MakeChoice(settings, form, QStringLiteral("Design"), kDesigns);
+    input_ = MakeChoice(settings, form, QStringLiteral("Input"), kInputs);
+    alternative_ = MakeChoice(settings, form, QStringLiteral("Alternative"), kAlternatives);
+    fields_[Confidence] = std::make_unique<SummaryField>(form, QStringLiteral("Confidence (%)"), QStringLiteral("95"));
+    fields_[TestValue] = std::make_unique<SummaryField>(form, QStringLiteral("Test value"), QStringLiteral("0"));
+    return settings;
+}
+
+QWidget* TTestWindow::makeDataPage()
+{
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    group1Data_ = new DataBox(new DataColumnModel(this), page);
+    group2Data_ = new DataBox(new DataColumnModel(this), page);
+    group1Caption_ = new QLabel(QStringLiteral("Group 1 data"), page);
+    group2Caption_ = new QLabel(QStringLiteral("Group 2 data"), page);
+    group1Caption_->setBuddy(group1Data_);
+    group2Caption_->setBuddy(group2Data_);
+    group1Data_->setObjectName(QStringLiteral("Group1Data"));
+    group2Data_->setObjectName(QStringLiteral("Group2Data"));
+    group1Data_->setAccessibleName(group1Caption_->text());
+    group2Data_->setAccessibleName(group2Caption_->text());
+    grid->addWidget(group1Caption_, 0, 0);
+    grid->addWidget(group2Caption_, 0, 1);
+    grid->addWidget(group1Data_, 1, 0);
+    grid->addWidget(group2Data_, 1, 1);
+    return page;
+}
+
+QWidget* TTestWindow::makeSummaryPage()
+{
+    auto* page = new QWidget(this);
+    auto* form = new QFormLayout(page);
+    form->setContentsMargins(0, 0, 0, 0);
+    spread_ = MakeChoice(page, form, QStringLiteral("SD or SE"), std::array{"SD", "SE"});
+    pairedFigures_ =
+        MakeChoice(page, form, QStringLiteral("Paired figures"), std::array{"SD of the differences", "Both SDs and r"});
+    const struct {
+        Field field;
+        const char* caption;
+    } captions[] = {{Group1N, "Group 1 n"},
+                    {Group1Mean, "Group 1 mean"},
+                    {Group1Spread, "Group 1 SD"},
+                    {Group2N, "Group 2 n"},
+                    {Group2Mean, "Group 2 mean"},
+                    {Group2Spread, "Group 2 SD"},
+                    {Pairs, "Number of pairs"},
+                    {DifferencesMean, "Mean of the differences"},
+                    {DifferencesSD, "SD of the differences"},
+                    {Correlation, "Correlation r"}};
+    for (const auto& [field, caption] : captions)
+        fields_[field] = std::make_unique<SummaryField>(form, QString::fromUtf8(caption));
+    return page;
+}
+
+QWidget* TTestWindow::makeResults()
+{
+    auto* area = new QWidget(this);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    message_ = new QLabel(area);
+    message_->setWordWrap(true);
+    layout->addWidget(message_);
+    resultsModel_ = new QStandardItemModel(this);
+    results_ = new QTableView(area);
+    results_->setModel(resultsModel_);
+    results_->setObjectName(QStringLiteral("Results"));
+    results_->setAccessibleName(QStringLiteral("Results"));
+    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_->setWordWrap(false);
+    results_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    results_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(results_, 1);
+
+    sentence_ = new QLabel(area);
+    sentence_->setWordWrap(true);
+    sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    sentence_->setAccessibleName(QStringLiteral("Sentence for the report"));
+    // Room for the sentence on two or three lines, which the layout does not
+    // ask of a wrapped label in a window of a given height.
+    sentence_->setMinimumHeight(sentence_->fontMetrics().lineSpacing() * 3);
+    sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(sentence_);
+
+    copySentence_ = MakeButton(area, QStringLiteral("Copy sentence"),
+                               QStringLiteral("Copies the sentence as plain text and as formatted text"));
+    copyResults_ = MakeButton(area, QStringLiteral("Copy results"), QStringLiteral("Ctrl+C in the results"));
+    copyFullPrecision_ = MakeButton(area, QStringLiteral("Copy at full precision"), QStringLiteral("Ctrl+Shift+C"));
+    auto* copies = new QHBoxLayout;
+    copies->addWidget(copySentence_);
+    copies->addWidget(copyResults_);
+    copies->addWidget(copyFullPrecision_);
+    copies->addStretch();
+    layout->addLayout(copies);
+
+    // The test's graph will take its place in this row.
+    testInMain_ = MakeButton(area, QStringLiteral("Test T in the main window"), {});
+    testInMainNote_ = new QLabel(area);
+    auto* toMain = new QHBoxLayout;
+    toMain->addWidget(testInMain_);
+    toMain->addStretch();
+    layout->addLayout(toMain);
+    layout->addWidget(testInMainNote_);
+    return area;
+}
+
+void TTestWindow::connectControls()
+{
+    connect(design_, &QComboBox::currentIndexChanged, this, &TTestWindow::showDesign);
+    connect(input_, &QComboBox::currentIndexChanged, this, &TTestWindow::showDesign);
+    connect(spread_, &QComboBox::currentIndexChanged, this, &TTestWindow::showDesign);
+    connect(pairedFigures_, &QComboBox::currentIndexChanged, this, &TTestWindow::showDesign);
+    connect(alternative_, &QComboBox::currentIndexChanged, this, &TTestWindow::scheduleResults);
+    for (const auto& field : fields_)
+        connect(field->edit(), &QLineEdit::textChanged, this, &TTestWindow::scheduleResults);
+    for (const int group : {1, 2}) {
+        connect(dataBox(group)->cells(), &DataColumnModel::cellsChanged, this, &TTestWindow::scheduleResults);
+        connect(dataBox(group), &DataBox::pasteAsked, this, [this, group] { pasteInto(group); });
+    }
+    connect(copySentence_, &QPushButton::clicked, this, &TTestWindow::copySentence);
+    connect(copyResults_, &QPushButton::clicked, this, &TTestWindow::copyResults);
+    connect(copyFullPrecision_, &QPushButton::clicked, this, &TTestWindow::copyFullPrecision);
+    connect(testInMain_, &QPushButton::clicked, this, &TTestWindow::testInMainWindowAsked);
+    connect(&dataRun_, &QFutureWatcher<DataRun>::finished, this, &TTestWindow::showDataRun);
+    // Ctrl+C in the results; a field, a data box and the sentence keep their own.
+    auto* copy = new QAction(QStringLiteral("Copy results"), results_);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    results_->addAction(copy);
+    results_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(copy, &QAction::triggered, this, &TTestWindow::copyResults);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, this, &TTestWindow::copyFullPrecision);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+}
+
+// Only the fields and boxes that the design and the input take are shown.
+void TTestWindow::showDesign()
+{
+    const TestDesign design = this->design();
+    const bool paired = design == TestDesign::Paired;
+    const bool bySD = pairedFigures_->currentIndex() == DifferencesSDGiven;
+    const QString spread = spread_->currentText();
+    inputs_->setCurrentIndex(input_->currentIndex());
+    group2Caption_->setVisible(design != TestDesign::OneSample);
+    group2Data_->setVisible(design != TestDesign::OneSample);
+
+    const bool groupFigures = !paired;
+    field(Group1N).setVisible(groupFigures);
+    field(Group1Mean).setVisible(groupFigures);
+    field(Group1Spread).setVisible(groupFigures || !bySD);
+    field(Group2N).setVisible(design == TestDesign::TwoSamples);
+    field(Group2Mean).setVisible(design == TestDesign::TwoSamples);
+    field(Group2Spread).setVisible(design == TestDesign::TwoSamples || (paired && !bySD));
+    field(Pairs).setVisible(paired);
+    field(DifferencesMean).setVisible(paired);
+    field(DifferencesSD).setVisible(paired && bySD);
+    field(Correlation).setVisible(paired && !bySD);
+    pairedFigures_->setVisible(paired);
+    static_cast<QFormLayout*>(pairedFigures_->parentWidget()->layout())->setRowVisible(pairedFigures_, paired);
+    field(Group1Spread).setCaption(QStringLiteral("Group 1 ") + spread);
+    field(Group2Spread).setCaption(QStringLiteral("Group 2 ") + spread);
+    field(DifferencesSD).setCaption(spread + QStringLiteral(" of the differences"));
+    scheduleResults();
+}
+
+// A block of two columns pasted into the first box of two fills both.
+void TTestWindow::pasteInto(int group)
+{
+    const std::string pasted = QApplication::clipboard()->text().toStdString();
+    const DataBox::PastePlace place = dataBox(group)->pastePlace();
+    const std::optional<ColumnTexts> columns = group == 1 && design() != TestDesign::OneSample
+                                                   ? SplitTwoColumns(pasted, DecimalSeparator)
+                                                   : std::nullopt;
+    if (columns) {
+        group1Data_->cells()->writeLines(place.first, columns->first, place.replacingRest);
+        group2Data_->cells()->writeLines(place.first, columns->second, place.replacingRest);
+    } else {
+        dataBox(group)->cells()->writeLines(place.first, pasted, place.replacingRest);
+    }
+    dataBox(group)->setCurrentIndex(dataBox(group)->model()->index(place.first, 0));
+}
+
+void TTestWindow::scheduleResults()
+{
+    if (resultsDue_)
+        return;
+    resultsDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        resultsDue_ = false;
+        showResults();
+    });
+}
+
+

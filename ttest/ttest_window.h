@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "stats/input_problem.h"
+#include "stats/t_test.h"
+#include "ttest/data_run.h"
+#include "ttest/shown_test.h"
+
+class DataBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QStandardItemModel;
+class QTableView;
+class SummaryField;
+
+// The window "t-test": a t-test of one sample, of pairs or of two
+// independent samples, from pasted data or from summary figures, with its
+// effect sizes, a sentence for a report, copies as shown and at full
+// precision, and its t and DF for the main window. An ordinary window in
+// the desktop's font and colours, laid out by layouts; Esc hides it.
+class TTestWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The choices' items, in their order.
+    enum Input { SummaryFigures, Data };
+    enum PairedFigures { DifferencesSDGiven, BothSDsGiven };
+
+    // The fields of figures, by what they hold.
+    enum Field {
+        Group1N,
+        Group1Mean,
+        Group1Spread,
+        Group2N,
+        Group2Mean,
+        Group2Spread,
+        Pairs,
+        DifferencesMean,
+        DifferencesSD,
+        Correlation,
+        TestValue,
+        Confidence,
+        FieldCount
+    };
+
+    TTestWindow();
+    ~TTestWindow() override;
+
+    QComboBox* designChoice() const { return design_; }
+    QComboBox* input() const { return input_; }
+    QComboBox* alternative() const { return alternative_; }
+    QComboBox* spread() const { return spread_; }
+    QComboBox* pairedFigures() const { return pairedFigures_; }
+    SummaryField& field(Field which) const { return *fields_[which]; }
+    DataBox* dataBox(int group) const { return group == 1 ? group1Data_ : group2Data_; }
+    // What stands in the way of results, or notes on them.
+    QLabel* message() const { return message_; }
+    QTableView* results() const { return results_; }
+    QLabel* sentence() const { return sentence_; }
+    QPushButton* copySentenceButton() const { return copySentence_; }
+    QPushButton* copyResultsButton() const { return copyResults_; }
+    QPushButton* copyFullPrecisionButton() const { return copyFullPrecision_; }
+    QPushButton* testInMainButton() const { return testInMain_; }
+    QLabel* testInMainNote() const { return testInMainNote_; }
+    // Results are still to come: the fields' after the event loop's turn,
+    // the data's from their run.
+    bool resultsPending() const { return resultsDue_ || awaitingData_; }
+
+signals:
+    // "Test T in the main window": the t as shown and the whole DF to test it at.
+    void testInMainWindow(const QString& t, int DF);
+
+private:
+    QWidget* makeSettings();
+    QWidget* makeDataPage();
+    QWidget* makeSummaryPage();
+    QWidget* makeResults();
+    void connectControls();
+    void showDesign();
+    void pasteInto(int group);
+    // Results once the event loop is free again: a paste and an edit of
+    // every field it touches are computed once.
+    void scheduleResults();
+    void showResults();
+    void clearMessages();
+    std::optional<TestOptions> readOptions();
+    std::optional<double> readField(Field which);
+    std::optional<std::vector<double>> readFields(std::initializer_list<Field> which);
+    std::optional<ShownTest> testFigures(const TestOptions& options);
+    void showDataRun();
+    TestDesign design() const;
+    template <class Result, class Show>
+    std::optional<ShownTest> present(const Outcome<Result>& outcome, Show describe, const TestOptions& options,
+                                     const GroupNames& names);
+    void showProblems(const InputProblems& problems);
+    void addMessage(const QString& message);
+    void showShownTest();
+    void copySentence() const;
+    void copyResults() const;
+    void copyFullPrecision() const;
+    void testInMainWindowAsked();
+    void placeOnScreen();
+
+    QComboBox* design_;
+    QComboBox* input_;
+    QComboBox* alternative_;
+    QComboBox* spread_;
+    QComboBox* pairedFigures_;
+    std::array<std::unique_ptr<SummaryField>, FieldCount> fields_;
+    QStackedWidget* inputs_;
+    QLabel* group1Caption_;
+    QLabel* group2Caption_;
+    DataBox* group1Data_;
+    DataBox* group2Data_;
+    QLabel* message_;
+    QTableView* results_;
+    QStandardItemModel* resultsModel_;
+    QLabel* sentence_;
+    QPushButton* copySentence_;
+    QPushButton* copyResults_;
+    QPushButton* copyFullPrecision_;
+    QPushButton* testInMain_;
+    QLabel* testInMainNote_;
+    bool resultsDue_ = false;
+    std::optional<ShownTest> shown_;
+    QFutureWatcher<DataRun> dataRun_;
+    bool awaitingData_ = false;
+};
