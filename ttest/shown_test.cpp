@@ -199,17 +199,3 @@ ShownTest ShowTwoSamples(const TwoSampleResult& result, const TestOptions& optio
                      result.effect.d, options),
             ForMainWindow(result.welch, QStringLiteral("Welch's"))};
 }
-
-QString TableText(const ResultTable& table, bool accurate)
-{
-    QString text;
-    if (table.columns.size() > 1)
-        text += QLatin1Char('\t') + table.columns.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const ResultRow& row : table.rows) {
-        QStringList values = accurate ? row.accurate : row.shown;
-        while (!values.isEmpty() && values.constLast().isEmpty())
-            values.removeLast();
-        text += row.label + QLatin1Char('\t') + values.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    }
-    return text;
-}

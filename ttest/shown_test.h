@@ -5,24 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include "desktop/result_table.h"
 #include "stats/t_test.h"
 
 // What the window shows of a test's results, in the words a user reads:
 // the rows of the results with their labels, as shown and at full
 // precision, the sentence for a report, and the t and DF that the main
 // window can test. Made from the statistics' results and their texts alone.
-
-struct ResultRow {
-    QString label;
-    QStringList shown;     // one a column; a row of both tests has its value in the first only
-    QStringList accurate;  // the same at full precision
-    bool bothTests = false;
-};
-
-struct ResultTable {
-    QStringList columns;  // "Welch" and "Student", or one column
-    std::vector<ResultRow> rows;
-};
 
 struct ReportSentence {
     QString plain;
@@ -53,7 +42,3 @@ struct GroupNames {
 ShownTest ShowOneSample(const OneSampleResult& result, const TestOptions& options, const GroupNames& names);
 ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, const GroupNames& names);
 ShownTest ShowTwoSamples(const TwoSampleResult& result, const TestOptions& options, const GroupNames& names);
-
-// Rows as tab-separated text, the column names above them where there are
-// two: as shown, or at full precision.
-QString TableText(const ResultTable& table, bool accurate);

@@ -20,11 +20,11 @@
 
 #include "calc/decimal_separator.h"
 #include "desktop/push_button.h"
+#include "desktop/summary_field.h"
 #include "desktop/window_geometry.h"
 #include "stats/data_reader.h"
 #include "ttest/data_box.h"
 #include "ttest/data_column_model.h"
-#include "ttest/summary_field.h"
 
 namespace {
 

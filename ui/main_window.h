@@ -25,6 +25,7 @@
 
 class CriticalValuesWindow;
 class TTestWindow;
+class PowerWindow;
 class FieldEdit;
 class QFrame;
 class QLabel;
@@ -105,6 +106,10 @@ public:
     void TestFromTTest(const QString& t, int DF);
     TTestWindow* tTestWindow() const { return tTestWindow_.get(); }
 
+    // The window of power and sample size (also Ctrl+P), made when first opened.
+    void PowerClick();
+    PowerWindow* powerWindow() const { return powerWindow_.get(); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -120,4 +125,5 @@ private:
 
     std::unique_ptr<CriticalValuesWindow> tableWindow_;
     std::unique_ptr<TTestWindow> tTestWindow_;
+    std::unique_ptr<PowerWindow> powerWindow_;
 };

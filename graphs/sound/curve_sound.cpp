@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int kMostVoices = 8000;
+
 constexpr double kFadeSeconds = 0.005;
 // The fuller timbre: the second and third harmonics over the fundamental,
 // whose sum peaks at 1.4405 times the fundamental's peak.
@@ -93,9 +95,12 @@ std::vector<float> CurveSound(const GraphTrace& trace, const SoundSpan& span)
         double left;
         double right;
     };
+    // A long axis (the power curve's n) is heard from at most kMostVoices points.
+    const int stride = std::max(1, steps / kMostVoices);
+    const int lastVoice = (steps + stride - 1) / stride;
     std::vector<Voice> voices;
-    for (int k = 0; k <= steps; ++k) {
-        const int hundredths = span.from + step * k;
+    for (int k = 0; k <= lastVoice; ++k) {
+        const int hundredths = span.from + step * std::min(k * stride, steps);
         const double angle = Position(trace, hundredths) * std::numbers::pi / 2;
         voices.push_back({Pitch(HeightAt(trace, hundredths)), std::cos(angle), std::sin(angle)});
     }
@@ -106,10 +111,11 @@ std::vector<float> CurveSound(const GraphTrace& trace, const SoundSpan& span)
     double phase = 0;
     for (int frame = 0; frame < frames; ++frame) {
         const double travelled = static_cast<double>(frame) / frames * steps;
-        const auto before = static_cast<int>(travelled);
-        const double share = travelled - before;
+        const double voiced = travelled / stride;
+        const auto before = static_cast<int>(voiced);
+        const double share = voiced - before;
         const Voice& from = voices[before];
-        const Voice& to = voices[std::min(before + 1, steps)];
+        const Voice& to = voices[std::min(before + 1, lastVoice)];
         const auto glide = [share](double a, double b) { return a + share * (b - a); };
 
         const double target = InFilledArea(trace, span.from + step * travelled) ? 1 : 0;
@@ -126,7 +132,8 @@ std::vector<float> CurveSound(const GraphTrace& trace, const SoundSpan& span)
     if (trace.click && steps > 0) {
         const int passed = (*trace.click - span.from) * step;
         if (0 <= passed && passed <= steps)
-            AddClick(samples, passed * frames / steps, Position(trace, *trace.click));
+            AddClick(samples, static_cast<int>(static_cast<long long>(passed) * frames / steps),
+                     Position(trace, *trace.click));
     }
     return samples;
 }

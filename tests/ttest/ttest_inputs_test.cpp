@@ -15,7 +15,7 @@
 
 #include "ttest/data_box.h"
 #include "ttest/data_column_model.h"
-#include "ttest/summary_field.h"
+#include "desktop/summary_field.h"
 #include "ttest_window_fixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "table/critical_values_window.h"
 #include "ttest/data_box.h"
 #include "ttest/data_column_model.h"
-#include "ttest/summary_field.h"
+#include "desktop/summary_field.h"
 #include "ttest/ttest_window.h"
 #include "ui/startup.h"
 
