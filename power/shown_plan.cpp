@@ -1,6 +1,6 @@
 #include "power/shown_plan.h"
 
-#include <cmath>
+#include <QLocale>
 
 #include "calc/decimal_separator.h"
 #include "calc/number_format.h"
@@ -24,10 +24,12 @@ QString Accurate(double value)
     return QString::fromStdString(FormatFullPrecision(value));
 }
 
-// α as it is set, with no trailing zero: 0.05, 0.001, 0.025.
+// α as it is set: the shortest text that reads back as it, 0.05 and not
+// 0.050000000000000003.
 QString Alpha(double alpha)
 {
-    return Accurate(alpha).replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator));
+    return QString::number(alpha, 'g', QLocale::FloatingPointShortest)
+        .replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator));
 }
 
 QString TestName(Alternative alternative)

@@ -156,6 +156,12 @@ MainWindowTest ForMainWindow(const TTest& test, const QString& testName)
 
 const QString kDz = QStringLiteral("<i>d</i><sub>z</sub>");
 
+// α from the confidence level, as the test had it.
+NextStudy Next(StudyDesign design, const TestOptions& options, const EffectSize& d)
+{
+    return {design, options.alternative, 1 - options.confidencePercent / 100, d.value};
+}
+
 }  // namespace
 
 ShownTest ShowOneSample(const OneSampleResult& result, const TestOptions& options, const GroupNames& names)
@@ -167,7 +173,8 @@ ShownTest ShowOneSample(const OneSampleResult& result, const TestOptions& option
     return {maker.table,
             Sentence(QStringLiteral("One-sample"), result.test, QStringLiteral("d"), QStringLiteral("<i>d</i>"),
                      result.effect.d, options),
-            ForMainWindow(result.test, QStringLiteral("the test's"))};
+            ForMainWindow(result.test, QStringLiteral("the test's")),
+            Next(StudyDesign::OneSample, options, result.effect.d)};
 }
 
 ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, const GroupNames& names)
@@ -183,7 +190,7 @@ ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, con
     maker.addGroup(QStringLiteral("differences"), result.differences);
     return {maker.table,
             Sentence(QStringLiteral("Paired"), result.test, QStringLiteral("d_z"), kDz, result.effect.d, options),
-            ForMainWindow(result.test, QStringLiteral("the test's"))};
+            ForMainWindow(result.test, QStringLiteral("the test's")), Next(StudyDesign::Paired, options, result.effect.d)};
 }
 
 ShownTest ShowTwoSamples(const TwoSampleResult& result, const TestOptions& options, const GroupNames& names)
@@ -197,5 +204,6 @@ ShownTest ShowTwoSamples(const TwoSampleResult& result, const TestOptions& optio
     return {maker.table,
             Sentence(QStringLiteral("Welch's"), result.welch, QStringLiteral("d"), QStringLiteral("<i>d</i>"),
                      result.effect.d, options),
-            ForMainWindow(result.welch, QStringLiteral("Welch's"))};
+            ForMainWindow(result.welch, QStringLiteral("Welch's")),
+            Next(StudyDesign::TwoSample, options, result.effect.d)};
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop/result_table.h"
+#include "stats/study_design.h"
 #include "stats/t_test.h"
 
 // What the window shows of a test's results, in the words a user reads:
@@ -26,10 +27,20 @@ struct MainWindowTest {
     QString note;
 };
 
+// What the next study is planned with: the test's design and alternative,
+// α = 1 - confidence/100 and the observed d (d_z for pairs).
+struct NextStudy {
+    StudyDesign design;
+    Alternative alternative;
+    double alpha;
+    double d;
+};
+
 struct ShownTest {
     ResultTable table;
     ReportSentence sentence;
     MainWindowTest mainWindow;
+    NextStudy next;
 };
 
 // The groups' names as the results show them: a data box's first line, or

@@ -258,6 +258,7 @@ void TTestWindow::showShownTest()
     copyResults_->setEnabled(shown);
     copyFullPrecision_->setEnabled(shown);
     testInMain_->setEnabled(shown && shown_->mainWindow.DF.has_value());
+    planNextStudy_->setEnabled(shown);
     testInMain_->setAccessibleDescription(shown && !shown_->mainWindow.DF ? shown_->mainWindow.note : QString());
     testInMainNote_->setText(shown ? shown_->mainWindow.note : QString());
     sentence_->setText(shown ? shown_->sentence.html : QString());
@@ -291,4 +292,10 @@ void TTestWindow::testInMainWindowAsked()
 {
     if (shown_ && shown_->mainWindow.DF)
         emit testInMainWindow(shown_->mainWindow.t, *shown_->mainWindow.DF);
+}
+
+void TTestWindow::planNextStudyAsked()
+{
+    if (shown_)
+        emit planNextStudy(shown_->next);
 }

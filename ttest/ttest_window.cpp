@@ -194,6 +194,10 @@ QWidget* TTestWindow::makeResults()
     testInMainNote_ = new QLabel(area);
     auto* toMain = new QHBoxLayout;
     toMain->addWidget(testInMain_);
+    planNextStudy_ = MakeButton(area, QStringLiteral("Plan the next study"),
+                                QStringLiteral("Opens power and sample size with this test's design, alternative, "
+                                               "alpha and observed d (Ctrl+P opens it alone)"));
+    toMain->addWidget(planNextStudy_);
     toMain->addStretch();
     layout->addLayout(toMain);
     layout->addWidget(testInMainNote_);
@@ -217,6 +221,7 @@ void TTestWindow::connectControls()
     connect(copyResults_, &QPushButton::clicked, this, &TTestWindow::copyResults);
     connect(copyFullPrecision_, &QPushButton::clicked, this, &TTestWindow::copyFullPrecision);
     connect(testInMain_, &QPushButton::clicked, this, &TTestWindow::testInMainWindowAsked);
+    connect(planNextStudy_, &QPushButton::clicked, this, &TTestWindow::planNextStudyAsked);
     connect(&dataRun_, &QFutureWatcher<DataRun>::finished, this, &TTestWindow::showDataRun);
     // Ctrl+C in the results; a field, a data box and the sentence keep their own.
     auto* copy = new QAction(QStringLiteral("Copy results"), results_);

@@ -70,6 +70,7 @@ public:
     QPushButton* copyFullPrecisionButton() const { return copyFullPrecision_; }
     QPushButton* testInMainButton() const { return testInMain_; }
     QLabel* testInMainNote() const { return testInMainNote_; }
+    QPushButton* planNextStudyButton() const { return planNextStudy_; }
     // Results are still to come: the fields' after the event loop's turn,
     // the data's from their run.
     bool resultsPending() const { return resultsDue_ || awaitingData_; }
@@ -77,6 +78,8 @@ public:
 signals:
     // "Test T in the main window": the t as shown and the whole DF to test it at.
     void testInMainWindow(const QString& t, int DF);
+    // "Plan the next study": the test's design, alternative, α and observed d.
+    void planNextStudy(const NextStudy& next);
 
 private:
     QWidget* makeSettings();
@@ -107,6 +110,7 @@ private:
     void copyResults() const;
     void copyFullPrecision() const;
     void testInMainWindowAsked();
+    void planNextStudyAsked();
     void placeOnScreen();
 
     QComboBox* design_;
@@ -129,6 +133,7 @@ private:
     QPushButton* copyFullPrecision_;
     QPushButton* testInMain_;
     QLabel* testInMainNote_;
+    QPushButton* planNextStudy_;
     bool resultsDue_ = false;
     std::optional<ShownTest> shown_;
     QFutureWatcher<DataRun> dataRun_;

@@ -388,6 +388,8 @@ void TForm1::Button9Click()
         tTestWindow_ = std::make_unique<TTestWindow>();
         connect(tTestWindow_.get(), &TTestWindow::testInMainWindow, this,
                 [this](const QString& t, int DF) { RunGuarded([&] { TestFromTTest(t, DF); }); });
+        connect(tTestWindow_.get(), &TTestWindow::planNextStudy, this,
+                [this](const NextStudy& next) { RunGuarded([&] { PlanFromTTest(next); }); });
     }
     ShowInFront(tTestWindow_.get());
 }
@@ -397,6 +399,12 @@ void TForm1::PowerClick()
     if (!powerWindow_)
         powerWindow_ = std::make_unique<PowerWindow>();
     ShowInFront(powerWindow_.get());
+}
+
+void TForm1::PlanFromTTest(const NextStudy& next)
+{
+    PowerClick();
+    powerWindow_->planNextStudy(next.design, next.alternative, next.alpha, next.d);
 }
 
 // As the user would type them: the DF field, then T, then Calculate.

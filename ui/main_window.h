@@ -26,6 +26,7 @@
 class CriticalValuesWindow;
 class TTestWindow;
 class PowerWindow;
+struct NextStudy;
 class FieldEdit;
 class QFrame;
 class QLabel;
@@ -108,6 +109,7 @@ public:
 
     // The window of power and sample size (also Ctrl+P), made when first opened.
     void PowerClick();
+    void PlanFromTTest(const NextStudy& next);
     PowerWindow* powerWindow() const { return powerWindow_.get(); }
 
 protected:

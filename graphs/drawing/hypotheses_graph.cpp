@@ -6,9 +6,9 @@
 #include "graphs/drawing/graph_picture.h"
 #include "graphs/drawing/graph_trace.h"
 #include "stats/noncentral_t.h"
-#include "stats/result_format.h"
 
 #include <QImage>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -152,7 +152,7 @@ struct Words {
 
 Words WordsOf(const PlanSettings& settings, const StudyPlan& plan)
 {
-    const QString alpha = QString::fromStdString(FormatFullPrecision(plan.alpha));
+    const QString alpha = QString::number(plan.alpha, 'g', QLocale::FloatingPointShortest);
     return {Sizes(settings, plan) + QStringLiteral(", d = ") + Fixed(plan.d, 2) + QStringLiteral(", α = ") + alpha +
                 QStringLiteral(", power = ") + Fixed(100 * plan.power, 1) + QStringLiteral(" %"),
             QStringLiteral("DF = ") + (plan.DF == std::floor(plan.DF) ? Fixed(plan.DF, 0) : Fixed(plan.DF, 3)) +

@@ -4,7 +4,8 @@
 #include "graphs/drawing/graph_card.h"
 #include "graphs/drawing/graph_picture.h"
 #include "graphs/drawing/graph_trace.h"
-#include "stats/result_format.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +72,7 @@ Words WordsOf(const PlanSettings& settings, const StudyPlan& plan)
 {
     return {DesignText(settings.design) + QStringLiteral(", ") + AlternativeText(settings.alternative) +
                 QStringLiteral(", d = ") + Fixed(plan.d, 2) + QStringLiteral(", α = ") +
-                QString::fromStdString(FormatFullPrecision(plan.alpha)),
+                QString::number(plan.alpha, 'g', QLocale::FloatingPointShortest),
             QStringLiteral("Power ") + Fixed(100 * plan.power, 1) + QStringLiteral(" % at n = ") + Fixed(plan.n1, 0)};
 }
 
