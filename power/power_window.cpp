@@ -53,6 +53,8 @@ PowerWindow::PowerWindow()
 {
     setObjectName(QStringLiteral("Power"));
     setWindowTitle(QStringLiteral("Power and sample size"));
+    setAccessibleDescription(QStringLiteral("Plans a t-test's sample size, power or smallest effect; Ctrl+P in any "
+                                            "window opens it"));
     auto* columns = new QHBoxLayout(this);
     columns->addWidget(makeSettings(), 1);
     columns->addWidget(makeResults(), 1);
