@@ -136,7 +136,8 @@ CanvasPicture DrawPowerCurveGraph(const PlanSettings& settings, const StudyPlan&
         .axes = axes,
         .curveAt = [axes, curve](int hundredths) { return CurveAt(axes, curve, TraceT(hundredths)); },
         .readoutLines = [settings, d = plan.d](int hundredths) { return ReadoutLines(settings, d, hundredths); }};
-    trace.marks.push_back(TraceStop(trace, plan.n1));
+    // On the plan's n itself, which a long axis's stops may pass over.
+    trace.marks.push_back(static_cast<int>(std::lround(100 * plan.n1)));
     trace.click = trace.marks.front();
     return {.size = kPictureSize,
             .draw = [graph](Canvas& canvas) { DrawGraph(canvas, graph); },
