@@ -211,23 +211,37 @@ TEST_P(BadFigures, SayWhyBesideTheFieldAndComputeNothing)
 INSTANTIATE_TEST_SUITE_P(
     Fields, BadFigures,
     testing::Values(
-        BadFigure{"an effect of 0", "Sample size", {{Field::D, "0"}}, Field::D,
+        BadFigure{"an effect of 0",
+                  "Sample size",
+                  {{Field::D, "0"}},
+                  Field::D,
                   "no sample size reaches a power above α when the effect is 0"},
-        BadFigure{"a power at alpha", "Sample size", {{Field::PowerField, "0.05"}}, Field::PowerField,
+        BadFigure{"a power at alpha",
+                  "Sample size",
+                  {{Field::PowerField, "0.05"}},
+                  Field::PowerField,
                   "The power must be above α and below 1"},
-        BadFigure{"a power of 1", "Sample size", {{Field::PowerField, "1"}}, Field::PowerField,
+        BadFigure{"a power of 1",
+                  "Sample size",
+                  {{Field::PowerField, "1"}},
+                  Field::PowerField,
                   "The power must be above α and below 1"},
         BadFigure{"alpha beyond 1", "Power", {{Field::Alpha, "1.5"}}, Field::Alpha, "α must be above 0 and below 1"},
         BadFigure{"alpha of 0", "Power", {{Field::Alpha, "0"}}, Field::Alpha, "α must be above 0 and below 1"},
         BadFigure{"one pair", "Power", {{Field::N, "1"}}, Field::N, "n must be 2 or more in each group"},
         BadFigure{"a fractional n", "Power", {{Field::N, "20.5"}}, Field::N, "n must be a whole number"},
-        BadFigure{"n beyond 10 million", "Effect size", {{Field::N, "10000001"}}, Field::N,
+        BadFigure{
+            "n beyond 10 million", "Effect size", {{Field::N, "10000001"}}, Field::N, "more than 10 million per group"},
+        BadFigure{"an effect that needs more than 10 million",
+                  "Sample size",
+                  {{Field::D, "0.0001"}},
+                  std::nullopt,
                   "more than 10 million per group"},
-        BadFigure{"an effect that needs more than 10 million", "Sample size", {{Field::D, "0.0001"}}, std::nullopt,
-                  "more than 10 million per group"},
-        BadFigure{"r beyond 1", "Power",
+        BadFigure{"r beyond 1",
+                  "Power",
                   {{Field::Difference, "1"}, {Field::SD1, "1"}, {Field::SD2, "1"}, {Field::Correlation, "1.5"}},
-                  Field::Correlation, "r must be from -1 to 1"},
+                  Field::Correlation,
+                  "r must be from -1 to 1"},
         BadFigure{"no number", "Power", {{Field::Alpha, "five"}}, Field::Alpha, "Not a number"}),
     [](const testing::TestParamInfo<BadFigure>& one) {
         QString name = QString::fromUtf8(one.param.why);
@@ -240,8 +254,8 @@ TEST_F(PowerWindowTest, CopiesAsShownAtFullPrecisionAndAsASentence)
 {
     type(Field::PowerField, "0.9");
     type(Field::D, "0.5");
-    const QString labels[] = {"n per group", "n total",       "n exact", "power", "d", "alpha",
-                              "critical t",  "noncentrality", "DF"};
+    const QString labels[] = {"n per group", "n total",    "n exact",       "power", "d",
+                              "alpha",       "critical t", "noncentrality", "DF"};
 
     window.results()->setFocus();
     QTest::keyClick(window.results(), Qt::Key_C, Qt::ControlModifier);

@@ -135,8 +135,8 @@ TEST_P(PlanAreas, BetaIsHatchedUnderTheAlternativesCurve)
     const int first = ColumnOf(axes, left) + 2;
     const int last = ColumnOf(axes, right) - 2;
     const auto lower = [&](double t) { return NoncentralTTails(plan.DF, plan.noncentrality, t).lower; };
-    const double exact = lower(static_cast<double>(XAt(axes, last + 0.5))) -
-                         lower(static_cast<double>(XAt(axes, first - 0.5)));
+    const double exact =
+        lower(static_cast<double>(XAt(axes, last + 0.5))) - lower(static_cast<double>(XAt(axes, first - 0.5)));
     double under = 0;
     int columns = 0;
     for (int column = first; column <= last; ++column) {
@@ -160,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PlanRow{"two groups, two-sided, n 86", StudyDesign::TwoSample, Alternative::TwoSided, 0.5, 86},
                     PlanRow{"pairs, greater, n 20", StudyDesign::Paired, Alternative::Greater, 0.5, 20},
                     PlanRow{"one sample, less, n 10", StudyDesign::OneSample, Alternative::Less, -0.8, 10},
-                    PlanRow{"one sample, two-sided, n 4 (DF 3)", StudyDesign::OneSample, Alternative::TwoSided,
-                            1.5, 4}));
+                    PlanRow{"one sample, two-sided, n 4 (DF 3)", StudyDesign::OneSample, Alternative::TwoSided, 1.5,
+                            4}));
 
 struct CurveRow {
     double d;
