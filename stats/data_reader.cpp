@@ -32,6 +32,10 @@ bool IsNameLine(std::string_view text, char decimalSeparator)
 // than one row, none with more than two cells, and a value in some second cell.
 bool IsTwoColumnBlock(std::string_view text, int firstDataLine)
 {
+    // One value a line has no cells beside each other: no need to look at each.
+    if (text.find('\t') == std::string_view::npos && text.find(';') == std::string_view::npos &&
+        text.find(' ') == std::string_view::npos)
+        return false;
     int rows = 0;
     int lastLine = 0;
     bool tooWide = false;
@@ -96,6 +100,10 @@ DataReading ReadData(std::string_view text, char decimalSeparator, int group)
     const Layout layout = LayoutOf(text, decimalSeparator);
     DataReading reading;
     reading.columns.resize(layout.twoColumns ? 2 : 1);
+    // A cell a line, as a column mostly is: no growing of the cells on the way.
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    for (DataColumn& column : reading.columns)
+        column.cells.reserve(lines);
     if (layout.named) {
         const std::vector<std::string> names = Names(text, layout.twoColumns);
         for (std::size_t i = 0; i < names.size() && i < reading.columns.size(); ++i)
@@ -143,9 +151,15 @@ std::optional<ColumnTexts> SplitTwoColumns(std::string_view text, char decimalSe
         return std::nullopt;
     ColumnTexts texts;
     if (layout.named) {
-        const std::vector<std::string> names = Names(text, true);
-        texts.first = names.empty() ? "" : names[0];
-        texts.second = names.size() < 2 ? "" : names[1];
+        // A column without a name, or whose name reads as a value, would
+        // read otherwise in a box of its own: the block stays whole.
+        std::vector<std::string> names = Names(text, true);
+        names.resize(2);
+        for (const std::string& name : names)
+            if (!IsNameLine(name, decimalSeparator))
+                return std::nullopt;
+        texts.first = names[0];
+        texts.second = names[1];
     }
     int lastLine = layout.named ? 1 : 0;
     ForEachCell(text, [&](int line, int position, std::string_view cell) {

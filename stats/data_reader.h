@@ -55,7 +55,9 @@ DataReading ReadData(std::string_view text, char decimalSeparator, int group);
 
 // The texts of the two columns of a pasted two-column block, one cell a line,
 // so that each box can show its own column; nothing when the text is not
-// such a block as ReadData reads it. Each cell's text is kept as typed.
+// such a block as ReadData reads it, or when a column's name would read as a
+// value in a box of its own (then the block stays in one box, which ReadData
+// reads as two columns). Each cell's text is kept as typed.
 struct ColumnTexts {
     std::string first;
     std::string second;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -10,44 +11,71 @@
 // ";", is one empty cell. Blank rows after the last cell with text are not
 // rows. `onCell(line, position, text)` is called for each cell in reading
 // order: line from 1, position in its row from 0, text empty for an empty cell.
+
+namespace data_rows {
+
+enum class Kind : unsigned char { Text, Blank, CellEnd, RowEnd };
+
+constexpr std::array<Kind, 256> Kinds()
+{
+    std::array<Kind, 256> kinds{};
+    kinds[' '] = Kind::Blank;
+    kinds['\t'] = kinds[';'] = Kind::CellEnd;
+    kinds['\r'] = kinds['\n'] = Kind::RowEnd;
+    return kinds;
+}
+inline constexpr std::array<Kind, 256> kKinds = Kinds();
+
+// The text up to the line break after its last character that is not a
+// blank, a tab, ";" or a line break.
+inline std::string_view WithoutTrailingBlankRows(std::string_view text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && kKinds[static_cast<unsigned char>(text[end - 1])] != Kind::Text)
+        --end;
+    while (end < text.size() && kKinds[static_cast<unsigned char>(text[end])] != Kind::RowEnd)
+        ++end;
+    return end == 0 ? std::string_view() : text.substr(0, end);
+}
+
+}  // namespace data_rows
+
 template <class OnCell> void ForEachCell(std::string_view text, OnCell onCell)
 {
-    // Rows after the last one with text are blank: stop before them.
-    std::size_t end = text.find_last_not_of(" \t;\r\n");
-    end = end == std::string_view::npos ? 0 : text.find_first_of("\r\n", end);
-    if (end != std::string_view::npos)
-        text = text.substr(0, end);
+    using data_rows::Kind;
+    text = data_rows::WithoutTrailingBlankRows(text);
+    if (text.empty())
+        return;
     int line = 1;
-    std::size_t at = 0;
-    while (at <= text.size() && !text.empty()) {
-        std::size_t rowEnd = text.find_first_of("\r\n", at);
-        if (rowEnd == std::string_view::npos)
-            rowEnd = text.size();
-        const std::string_view row = text.substr(at, rowEnd - at);
-        int position = 0;
-        std::size_t fieldStart = 0;
-        for (std::size_t i = 0; i <= row.size(); ++i) {
-            if (i < row.size() && row[i] != '\t' && row[i] != ';')
-                continue;
-            const std::string_view field = row.substr(fieldStart, i - fieldStart);
-            bool anyToken = false;
-            std::size_t tokenStart = 0;
-            for (std::size_t j = 0; j <= field.size(); ++j) {
-                if (j < field.size() && field[j] != ' ')
-                    continue;
-                if (j > tokenStart) {
-                    onCell(line, position++, field.substr(tokenStart, j - tokenStart));
-                    anyToken = true;
-                }
-                tokenStart = j + 1;
+    int position = 0;
+    bool cellHasText = false;  // since the last tab, ";" or line break
+    std::size_t tokenStart = 0;
+    bool inToken = false;
+    // One pass, a line break standing in after the last character.
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const Kind kind = i < text.size() ? data_rows::kKinds[static_cast<unsigned char>(text[i])] : Kind::RowEnd;
+        if (kind == Kind::Text) {
+            if (!inToken) {
+                tokenStart = i;
+                inToken = true;
             }
-            if (!anyToken)
-                onCell(line, position++, std::string_view());
-            fieldStart = i + 1;
+            continue;
         }
-        if (rowEnd < text.size() && text[rowEnd] == '\r' && rowEnd + 1 < text.size() && text[rowEnd + 1] == '\n')
-            ++rowEnd;
-        at = rowEnd + 1;
-        ++line;
+        if (inToken) {
+            onCell(line, position++, text.substr(tokenStart, i - tokenStart));
+            inToken = false;
+            cellHasText = true;
+        }
+        if (kind == Kind::Blank)
+            continue;
+        if (!cellHasText)
+            onCell(line, position++, std::string_view());
+        cellHasText = false;
+        if (kind == Kind::RowEnd) {
+            if (text[std::min(i, text.size() - 1)] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            ++line;
+            position = 0;
+        }
     }
 }

@@ -28,14 +28,25 @@ constexpr std::array<Int128, 29> PowersOfTen()
 constexpr std::array<Int128, 29> kPowersOfTen = PowersOfTen();
 constexpr Int128 kScaledLimit = Int128{1} << 95;
 
-// The value's digits at the power of ten `scale` (at most its own exponent),
-// or nothing when they would not stay below 2^95.
+// The value's digits at the power of ten `scale` (at most its own exponent,
+// unless the value is 0), or nothing when they would not stay below 2^95.
 std::optional<Int128> Scaled(const TypedValue& value, std::int32_t scale)
 {
-    const std::int64_t shift = std::int64_t{value.exponent} - scale;
-    if (!value.digitsFit || shift >= std::ssize(kPowersOfTen))
+    if (!value.digitsFit)
         return std::nullopt;
-    const Int128 scaled = Int128{value.digits} * kPowersOfTen[static_cast<std::size_t>(shift)];
+    if (value.digits == 0)  // a zero has no exponent of its own to go by
+        return 0;
+    const std::int64_t shift = std::int64_t{value.exponent} - scale;
+    if (shift < 0 || shift >= std::ssize(kPowersOfTen))
+        return std::nullopt;
+    // Digits below 2^63 times 10^9 or less stay below 2^93: no overflow to
+    // look for, which in 128 bits is a call of its own.
+    constexpr std::int64_t kShiftWithoutOverflow = 9;
+    Int128 scaled = 0;
+    if (shift <= kShiftWithoutOverflow)
+        scaled = Int128{value.digits} * kPowersOfTen[static_cast<std::size_t>(shift)];
+    else if (__builtin_mul_overflow(Int128{value.digits}, kPowersOfTen[static_cast<std::size_t>(shift)], &scaled))
+        return std::nullopt;
     if (scaled >= kScaledLimit || scaled <= -kScaledLimit)
         return std::nullopt;
     return scaled;
@@ -52,51 +63,59 @@ long double TimesPowerOfTen(long double value, std::int64_t exponent)
                           : value * std::pow(10.0L, static_cast<long double>(exponent));
 }
 
-GroupSummary WithSE(double n, double mean, double SD)
-{
-    return {n, mean, SD, SD / std::sqrt(n)};
-}
-
 // Mean and SD of whole numbers x_i × 10^scale, from exact sums: the mean as
 // the whole part q of sum/n plus the remainder r/n, and n·SS = n·Σ(x - q)² - r²
 // in integers, so that no digit of the data is lost before the last division.
 // Where Σ(x - q)² outgrows 128 bits, its terms are summed in long double,
-// each exact to 64 bits and all positive.
-template <class ForEachScaled> GroupSummary ExactSummary(ForEachScaled forEachScaled, std::int32_t scale)
+// each exact to 64 bits and all positive. Nothing when some x_i is missing
+// (its digits do not fit at that power of ten).
+template <class ForEachScaled> std::optional<GroupSummary> ExactSummary(ForEachScaled forEachScaled, std::int32_t scale)
 {
     Int128 sum = 0;
     std::int64_t count = 0;
-    forEachScaled([&](Int128 x) {
-        sum += x;
+    bool allFit = true;
+    forEachScaled([&](std::optional<Int128> x) {
+        allFit = allFit && x.has_value();
+        sum += x.value_or(0);
         ++count;
     });
+    if (!allFit)
+        return std::nullopt;
     const auto n = static_cast<double>(count);
     if (count == 0)
-        return {0, NAN, NAN, NAN};
+        return GroupSummary{0, NAN, NAN, NAN};
     const Int128 q = sum / count;
     const Int128 r = sum % count;
     const long double mean = TimesPowerOfTen(static_cast<long double>(q) + static_cast<long double>(r) / count, scale);
     if (count < 2)
-        return {n, static_cast<double>(mean), NAN, NAN};
+        return GroupSummary{n, static_cast<double>(mean), NAN, NAN};
     Int128 squares = 0;
     bool overflow = false;
-    long double looseSquares = 0;
-    forEachScaled([&](Int128 x) {
-        const Int128 deviation = x - q;
-        const auto loose = static_cast<long double>(deviation);
-        looseSquares += loose * loose;
+    forEachScaled([&](std::optional<Int128> x) {
+        // A deviation below 2^63 squares below 2^126 without a check.
+        constexpr Int128 kShortDeviation = Int128{1} << 63;
+        const Int128 deviation = *x - q;
         Int128 square = 0;
-        overflow = overflow || __builtin_mul_overflow(deviation, deviation, &square) ||
-                   __builtin_add_overflow(squares, square, &squares);
+        if (deviation < kShortDeviation && deviation > -kShortDeviation)
+            square = deviation * deviation;
+        else
+            overflow = overflow || __builtin_mul_overflow(deviation, deviation, &square);
+        overflow = overflow || __builtin_add_overflow(squares, square, &squares);
     });
-    long double variance = 0;
     Int128 nSS = 0;
-    if (!overflow && !__builtin_mul_overflow(squares, Int128{count}, &nSS))
+    long double variance = 0;
+    if (!overflow && !__builtin_mul_overflow(squares, Int128{count}, &nSS)) {
         variance = static_cast<long double>(nSS - r * r) / (static_cast<long double>(count) * (count - 1));
-    else
+    } else {
+        long double looseSquares = 0;
+        forEachScaled([&](std::optional<Int128> x) {
+            const auto deviation = static_cast<long double>(*x - q);
+            looseSquares += deviation * deviation;
+        });
         variance = (looseSquares - static_cast<long double>(r) * static_cast<long double>(r) / count) / (count - 1);
+    }
     const long double SD = TimesPowerOfTen(std::sqrt(variance), scale);
-    return WithSE(n, static_cast<double>(mean), static_cast<double>(SD));
+    return SummaryFromSD(n, static_cast<double>(mean), static_cast<double>(SD));
 }
 
 // Neumaier's compensated sum, so that the mean of many doubles keeps its digits.
@@ -135,7 +154,7 @@ template <class ForEachDouble> GroupSummary CompensatedSummary(ForEachDouble for
         deviations.Add(x - mean);
     });
     const double variance = (squares.Value() - deviations.Value() * deviations.Value() / n) / (n - 1);
-    return WithSE(n, mean, std::sqrt(std::max(variance, 0.0)));
+    return SummaryFromSD(n, mean, std::sqrt(std::max(variance, 0.0)));
 }
 
 // The lowest exponent of the values that `forEach` gives, if every one's
@@ -154,28 +173,25 @@ template <class ForEachValue> std::optional<std::int32_t> CommonScale(ForEachVal
     return scale == std::numeric_limits<std::int32_t>::max() ? 0 : scale;
 }
 
-// Whether every value scales to `scale` within 2^95.
-template <class ForEachValue> bool AllScale(ForEachValue forEachValue, std::int32_t scale)
-{
-    bool all = true;
-    forEachValue([&](const TypedValue& value) { all = all && Scaled(value, scale).has_value(); });
-    return all;
-}
-
 template <class ForEachValue> DataSummary SummariseValues(ForEachValue forEachValue, std::int64_t missing)
 {
-    const std::optional<std::int32_t> scale = CommonScale(forEachValue);
-    if (scale && AllScale(forEachValue, *scale)) {
+    if (const std::optional<std::int32_t> scale = CommonScale(forEachValue)) {
         const auto forEachScaled = [&](auto use) {
-            forEachValue([&](const TypedValue& v) { use(*Scaled(v, *scale)); });
+            forEachValue([&](const TypedValue& v) { use(Scaled(v, *scale)); });
         };
-        return {ExactSummary(forEachScaled, *scale), Summation::Exact, missing};
+        if (const auto exact = ExactSummary(forEachScaled, *scale))
+            return {*exact, Summation::Exact, missing};
     }
     const auto forEachDouble = [&](auto use) { forEachValue([&](const TypedValue& v) { use(v.nearest); }); };
     return {CompensatedSummary(forEachDouble), Summation::Compensated, missing};
 }
 
 }  // namespace
+
+GroupSummary SummaryFromSD(double n, double mean, double SD)
+{
+    return {n, mean, SD, SD / std::sqrt(n)};
+}
 
 DataSummary SummariseColumn(const DataColumn& column)
 {
@@ -205,14 +221,17 @@ DataSummary SummariseDifferences(const DataColumn& first, const DataColumn& seco
                 use(*second.cells[i]);
             }
     };
-    const std::optional<std::int32_t> scale = CommonScale(forEachPairValue);
-    if (scale && AllScale(forEachPairValue, *scale)) {
+    if (const std::optional<std::int32_t> scale = CommonScale(forEachPairValue)) {
         const auto forEachScaled = [&](auto use) {
             for (std::size_t i = 0; i < common; ++i)
-                if (first.cells[i] && second.cells[i])
-                    use(*Scaled(*first.cells[i], *scale) - *Scaled(*second.cells[i], *scale));
+                if (first.cells[i] && second.cells[i]) {
+                    const auto x = Scaled(*first.cells[i], *scale);
+                    const auto y = Scaled(*second.cells[i], *scale);
+                    use(x && y ? std::optional<Int128>(*x - *y) : std::nullopt);
+                }
         };
-        return {ExactSummary(forEachScaled, *scale), Summation::Exact, leftOut};
+        if (const auto exact = ExactSummary(forEachScaled, *scale))
+            return {*exact, Summation::Exact, leftOut};
     }
     const auto forEachDouble = [&](auto use) {
         for (std::size_t i = 0; i < common; ++i)

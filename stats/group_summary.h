@@ -12,6 +12,9 @@ struct GroupSummary {
     double SE = 0;
 };
 
+// The summary with the SE from the SD: SD / sqrt(n), the one place it is worked out.
+GroupSummary SummaryFromSD(double n, double mean, double SD);
+
 // How a summary of data was summed: Exact when every value's typed digits fit
 // (64-bit digits at a common power of ten, sums in 128 bits), so that the mean
 // and SD keep the decimal data's digits; Compensated when some did not, and a

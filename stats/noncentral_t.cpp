@@ -169,7 +169,7 @@ double NoncentralityAtSmallTail(double DF, double t, double tail, bool lower)
         return (std::log(value) - std::log(tail)) * (lower ? 1 : -1);
     };
     // The estimate of delta from t spreads by about sqrt(1 + t²/(2·DF)).
-    const double spread = std::sqrt(1 + t / std::sqrt(2 * DF) * (t / std::sqrt(2 * DF)));
+    const double spread = std::hypot(1.0, t / std::sqrt(2 * DF));
     double step = 4 * spread;
     double a = lower ? t - step / 4 : t - step;
     double b = lower ? t + step : t + step / 4;

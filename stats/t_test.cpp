@@ -65,10 +65,9 @@ void CheckOptions(const TestOptions& options, InputProblems& problems)
 // The summary of checked figures; the SD from an SE, or the SE from an SD.
 GroupSummary Summary(const GroupFigures& group, Spread spread)
 {
-    const double root = std::sqrt(group.n);
     if (spread == Spread::SE)
-        return {group.n, group.mean, group.spread * root, group.spread};
-    return {group.n, group.mean, group.spread, group.spread / root};
+        return {group.n, group.mean, group.spread * std::sqrt(group.n), group.spread};
+    return SummaryFromSD(group.n, group.mean, group.spread);
 }
 
 double Alpha(const TestOptions& options)
@@ -138,7 +137,9 @@ EffectSizes Effects(double t, double DF, double scale, const TestOptions& option
     }
     const EffectSize d{t * scale, {delta.lower * scale, delta.upper * scale}};
     const double J = HedgesCorrection(DF);
-    return {d, {J * d.value, {J * d.CI.lower, J * d.CI.upper}}};
+    // An open side stays open, also where J is 0 (DF 1).
+    const auto corrected = [J](double limit) { return std::isinf(limit) ? limit : J * limit; };
+    return {d, {J * d.value, {corrected(d.CI.lower), corrected(d.CI.upper)}}};
 }
 
 // Whether every result is a number a double holds (an interval's open side
@@ -246,11 +247,6 @@ double DifferencesSD(double SD1, double SD2, double r)
     return largest * std::sqrt(std::max(0.0, a * a + b * b - 2 * r * a * b));
 }
 
-GroupSummary WithSE(double n, double mean, double SD)
-{
-    return {n, mean, SD, SD / std::sqrt(n)};
-}
-
 }  // namespace
 
 // ---- from summary figures ----
@@ -294,7 +290,7 @@ Outcome<PairedResult> PairedTestFromCorrelation(const GroupFigures& group1, cons
     const double SD = DifferencesSD(summary1.SD, summary2.SD, correlation);
     if (SD == 0)
         return {std::nullopt, {{Problem::ZeroSD, Source::Differences, Figure::Spread}}};
-    Outcome<PairedResult> outcome = Paired(WithSE(group1.n, summary1.mean - summary2.mean, SD), options);
+    Outcome<PairedResult> outcome = Paired(SummaryFromSD(group1.n, summary1.mean - summary2.mean, SD), options);
     if (outcome.result) {
         outcome.result->group1 = summary1;
         outcome.result->group2 = summary2;

@@ -89,8 +89,9 @@ template <class Result> struct Outcome {
 // From summary figures.
 Outcome<OneSampleResult> OneSampleTest(const GroupFigures& group, const TestOptions& options);
 Outcome<PairedResult> PairedTest(const GroupFigures& differences, const TestOptions& options);
-// Paired from each column's figures (n the number of pairs, the same in both)
-// and the correlation r of the pairs.
+// Paired from each column's mean and spread and the correlation r of the
+// pairs; group1.n is the number of pairs (group2.n is not read). The SD of
+// the differences is sqrt(SD1² + SD2² - 2·r·SD1·SD2).
 Outcome<PairedResult> PairedTestFromCorrelation(const GroupFigures& group1, const GroupFigures& group2,
                                                 double correlation, const TestOptions& options);
 Outcome<TwoSampleResult> TwoSampleTest(const GroupFigures& group1, const GroupFigures& group2,

@@ -27,19 +27,25 @@ struct Scanned {
     std::int64_t digitCount = 0;  // significant digits seen, for the magnitude of a value out of range
 };
 
-// Appends a digit, keeping a run of zeros aside until a nonzero digit follows,
-// so that 1000000 or 0.5000000000000000000000 keep digits that fit.
+// Appends a digit. Up to 17 digits go straight in; beyond, a run of zeros
+// waits aside until a nonzero digit follows, so that 1e21 written out or 0.1
+// followed by twenty zeros keeps digits that fit.
 class DigitAccumulator {
 public:
     void Add(int digit, Scanned& scanned)
     {
-        if (digit == 0) {
-            if (scanned.digits != 0 || !scanned.digitsFit)
-                ++pendingZeros_;
+        if (digit == 0 && scanned.digits == 0 && scanned.digitsFit)
+            return;  // a leading zero
+        if (pendingZeros_ == 0 && scanned.digitsFit && scanned.digits < kDirectLimit) {
+            scanned.digits = scanned.digits * 10 + static_cast<std::uint64_t>(digit);
+            ++scanned.digitCount;
             return;
         }
-        ++scanned.digitCount;
-        scanned.digitCount += pendingZeros_;
+        if (digit == 0) {
+            ++pendingZeros_;
+            return;
+        }
+        scanned.digitCount += pendingZeros_ + 1;
         for (; pendingZeros_ > 0; --pendingZeros_)
             Append(0, scanned);
         Append(digit, scanned);
@@ -47,6 +53,8 @@ public:
     std::int64_t PendingZeros() const { return pendingZeros_; }
 
 private:
+    static constexpr std::uint64_t kDirectLimit = 100'000'000'000'000'000;  // 10^17: ten times it fits
+
     static void Append(int digit, Scanned& scanned)
     {
         if (!scanned.digitsFit)
@@ -132,11 +140,44 @@ double Nearest(const Scanned& scanned, std::string_view text, char separator)
     return scanned.negative ? -magnitude : magnitude;
 }
 
+// The common form, an optional sign and up to 17 digits with at most one
+// separator, read without the general scan's bookkeeping; nothing for any
+// other text, which the general scan then reads.
+std::optional<Scanned> ScanShort(std::string_view text, char separator)
+{
+    if (text.size() > 19)
+        return std::nullopt;
+    Scanned scanned;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        scanned.negative = text[i++] == '-';
+    std::int64_t digitCount = 0;
+    std::int64_t separatorAt = -1;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            scanned.digits = scanned.digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digitCount;
+        } else if (c == separator && separatorAt < 0) {
+            separatorAt = digitCount;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digitCount == 0 || digitCount > 17)
+        return std::nullopt;
+    scanned.exponent = separatorAt < 0 ? 0 : separatorAt - digitCount;
+    scanned.digitCount = digitCount;  // leading zeros too: only a bound is read from it
+    return scanned;
+}
+
 }  // namespace
 
 std::optional<TypedValue> ReadTypedNumber(std::string_view text, char decimalSeparator)
 {
-    const std::optional<Scanned> scanned = Scan(text, decimalSeparator);
+    std::optional<Scanned> scanned = ScanShort(text, decimalSeparator);
+    if (!scanned)
+        scanned = Scan(text, decimalSeparator);
     if (!scanned)
         return std::nullopt;
     TypedValue value;

@@ -78,16 +78,12 @@ std::vector<int> DataBox::selectedRows() const
 DataBox::PastePlace DataBox::pastePlace() const
 {
     const int cellRows = cells_->lineCount();
-    const QItemSelection selection = selectionModel()->selection();
     int selected = 0;
-    int first = -1;
-    for (const QItemSelectionRange& range : selection) {
+    for (const QItemSelectionRange& range : selectionModel()->selection())
         selected += range.height();
-        first = first < 0 ? range.top() : std::min(first, range.top());
-    }
     if (cellRows == 0 || selected >= cellRows)
         return {0, true};
-    return {first >= 0 ? first : std::max(currentIndex().row(), 0), false};
+    return {std::max(currentIndex().row(), 0), false};
 }
 
 void DataBox::copySelection() const

@@ -7,8 +7,8 @@ class DataColumnModel;
 // A data box: one column of cells, a row a value, numbered as lines. Rows
 // are of one height, so that a million of them show and scroll at once.
 // Typing edits a cell, Enter goes to the next row; Ctrl+V pastes from the
-// current row down, over the selected rows, or over the whole box when all
-// of it is selected; Delete empties the selected cells; Ctrl+C copies them.
+// current row down, or over the whole box when all of it is selected;
+// Delete empties the selected cells; Ctrl+C copies them.
 class DataBox : public QTableView {
     Q_OBJECT
 

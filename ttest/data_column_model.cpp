@@ -29,7 +29,9 @@ std::size_t LineFeeds(std::string_view text)
 
 }  // namespace
 
-DataColumnModel::DataColumnModel(QObject* parent) : QAbstractTableModel(parent) {}
+DataColumnModel::DataColumnModel(QObject* parent) : QAbstractTableModel(parent)
+{
+}
 
 int DataColumnModel::rowCount(const QModelIndex& parent) const
 {
@@ -105,7 +107,10 @@ bool DataColumnModel::setData(const QModelIndex& index, const QVariant& value, i
 // a million rows.
 void DataColumnModel::writeLines(int first, std::string_view lines, bool replacingRest)
 {
-    std::string text = WithLineFeeds(lines);
+    // Below the last line, empty lines first: a paste into both boxes keeps
+    // its rows side by side where one box is shorter.
+    std::string text =
+        std::string(static_cast<std::size_t>(std::max(first - lineCount(), 0)), '\n') + WithLineFeeds(lines);
     const auto firstLine = static_cast<std::size_t>(std::min(first, lineCount()));
     const std::size_t restLine = firstLine + LineFeeds(text);
     if (!replacingRest && restLine < starts_.size())

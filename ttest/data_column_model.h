@@ -29,7 +29,8 @@ public:
     std::string_view line(int row) const;
 
     // The lines of `lines` (ended by line feeds, carriage returns or both)
-    // over the lines from `first` on; with `replacingRest`, those after them go.
+    // over the lines from `first` on, below empty ones where the box is
+    // shorter; with `replacingRest`, those after them go.
     void writeLines(int first, std::string_view lines, bool replacingRest);
     // Each of `rows` emptied.
     void clearRows(const std::vector<int>& rows);

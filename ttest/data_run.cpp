@@ -67,8 +67,8 @@ QString GroupCaption(int group)
     return QStringLiteral("Group %1").arg(group);
 }
 
-DataRun RunDataTest(TestDesign design, const TestOptions& options, const std::string& group1,
-                    const std::string& group2, char decimalSeparator)
+DataRun RunDataTest(TestDesign design, const TestOptions& options, const std::string& group1, const std::string& group2,
+                    char decimalSeparator)
 {
     DataRun run;
     GroupNames names;

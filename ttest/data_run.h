@@ -25,8 +25,8 @@ struct DataRun {
 
 // The second text is read for the designs of two groups only. An empty box
 // gives nothing to show and nothing to say.
-DataRun RunDataTest(TestDesign design, const TestOptions& options, const std::string& group1,
-                    const std::string& group2, char decimalSeparator);
+DataRun RunDataTest(TestDesign design, const TestOptions& options, const std::string& group1, const std::string& group2,
+                    char decimalSeparator);
 
 // "Group 2"
 QString GroupCaption(int group);

@@ -58,7 +58,8 @@ public:
 
     void addGroup(const QString& name, const GroupSummary& group)
     {
-        addValues(name + QStringLiteral(" n"), [](double n, char) { return FormatCount(n); }, {group.n}, true);
+        addValues(
+            name + QStringLiteral(" n"), [](double n, char) { return FormatCount(n); }, {group.n}, true);
         addValues(name + QStringLiteral(" mean"), FormatFigure, {group.mean}, true);
         addValues(name + QStringLiteral(" SD"), FormatFigure, {group.SD}, true);
         addValues(name + QStringLiteral(" SE"), FormatFigure, {group.SE}, true);
@@ -136,9 +137,9 @@ ReportSentence Sentence(const QString& testName, const TTest& test, const QStrin
     const QString effectPart = QStringLiteral(" = ") + ReportNumber(effect.value, 2) + QStringLiteral(", ") +
                                interval.arg(ReportNumber(effect.CI.lower, 2), ReportNumber(effect.CI.upper, 2));
     const QString start = testName.isEmpty() ? QString() : testName + QLatin1Char(' ');
-    return {start + QLatin1Char('t') + testPart + QLatin1Char('p') + pPart + effectName + effectPart,
-            (start + QStringLiteral("<i>t</i>") + testPart + QStringLiteral("<i>p</i>") + pPart + effectHtml +
-             effectPart)};
+    return {
+        start + QLatin1Char('t') + testPart + QLatin1Char('p') + pPart + effectName + effectPart,
+        (start + QStringLiteral("<i>t</i>") + testPart + QStringLiteral("<i>p</i>") + pPart + effectHtml + effectPart)};
 }
 
 MainWindowTest ForMainWindow(const TTest& test, const QString& testName)

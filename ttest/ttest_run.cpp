@@ -167,33 +167,37 @@ std::optional<ShownTest> TTestWindow::testFigures(const TestOptions& options)
         const auto group = readFields({Group1N, Group1Mean, Group1Spread});
         if (!group)
             return std::nullopt;
-        return present(OneSampleTest({(*group)[0], (*group)[1], (*group)[2]}, options), ShowOneSample, options,
-                       names);
+        return present(OneSampleTest({(*group)[0], (*group)[1], (*group)[2]}, options), ShowOneSample, options, names);
     }
     case TestDesign::Paired: {
         if (pairedFigures_->currentIndex() == DifferencesSDGiven) {
             const auto differences = readFields({Pairs, DifferencesMean, DifferencesSD});
             if (!differences)
                 return std::nullopt;
-            return present(PairedTest({(*differences)[0], (*differences)[1], (*differences)[2]}, options),
-                           ShowPaired, options, names);
+            return present(PairedTest({(*differences)[0], (*differences)[1], (*differences)[2]}, options), ShowPaired,
+                           options, names);
         }
         const auto figures = readFields({Pairs, DifferencesMean, Group1Spread, Group2Spread, Correlation});
         if (!figures)
             return std::nullopt;
         const auto& [pairs, mean, spread1, spread2, r] =
             std::tie((*figures)[0], (*figures)[1], (*figures)[2], (*figures)[3], (*figures)[4]);
-        // The columns' means enter by their difference alone.
-        return present(PairedTestFromCorrelation({pairs, mean, spread1}, {pairs, 0, spread2}, r, options), ShowPaired,
-                       options, names);
+        // The columns' means enter by their difference alone, so the
+        // columns' own rows, which would show them, are left out.
+        Outcome<PairedResult> outcome =
+            PairedTestFromCorrelation({pairs, mean, spread1}, {pairs, 0, spread2}, r, options);
+        if (outcome.result) {
+            outcome.result->group1.reset();
+            outcome.result->group2.reset();
+        }
+        return present(outcome, ShowPaired, options, names);
     }
     case TestDesign::TwoSamples: {
         const auto groups = readFields({Group1N, Group1Mean, Group1Spread, Group2N, Group2Mean, Group2Spread});
         if (!groups)
             return std::nullopt;
         const std::vector<double>& g = *groups;
-        return present(TwoSampleTest({g[0], g[1], g[2]}, {g[3], g[4], g[5]}, options), ShowTwoSamples, options,
-                       names);
+        return present(TwoSampleTest({g[0], g[1], g[2]}, {g[3], g[4], g[5]}, options), ShowTwoSamples, options, names);
     }
     }
     return std::nullopt;
@@ -209,13 +213,13 @@ void TTestWindow::showProblems(const InputProblems& problems)
         switch (problem.figure) {
         case Figure::N:
             where = paired || problem.source == Source::Differences ? Pairs
-                    : problem.source == Source::Group2             ? Group2N
-                                                                   : Group1N;
+                    : problem.source == Source::Group2              ? Group2N
+                                                                    : Group1N;
             break;
         case Figure::Mean:
             where = paired || problem.source == Source::Differences ? DifferencesMean
-                    : problem.source == Source::Group2             ? Group2Mean
-                                                                   : Group1Mean;
+                    : problem.source == Source::Group2              ? Group2Mean
+                                                                    : Group1Mean;
             break;
         case Figure::Spread:
             where = problem.source == Source::Differences ? DifferencesSD

@@ -163,6 +163,8 @@ QWidget* TTestWindow::makeResults()
     results_->setObjectName(QStringLiteral("Results"));
     results_->setAccessibleName(QStringLiteral("Results"));
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the sentence and the buttons; the arrows move in the table.
+    results_->setTabKeyNavigation(false);
     results_->setWordWrap(false);
     results_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     results_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -269,9 +271,8 @@ void TTestWindow::pasteInto(int group)
 {
     const std::string pasted = QApplication::clipboard()->text().toStdString();
     const DataBox::PastePlace place = dataBox(group)->pastePlace();
-    const std::optional<ColumnTexts> columns = group == 1 && design() != TestDesign::OneSample
-                                                   ? SplitTwoColumns(pasted, DecimalSeparator)
-                                                   : std::nullopt;
+    const std::optional<ColumnTexts> columns =
+        group == 1 && design() != TestDesign::OneSample ? SplitTwoColumns(pasted, DecimalSeparator) : std::nullopt;
     if (columns) {
         group1Data_->cells()->writeLines(place.first, columns->first, place.replacingRest);
         group2Data_->cells()->writeLines(place.first, columns->second, place.replacingRest);
@@ -291,5 +292,3 @@ void TTestWindow::scheduleResults()
         showResults();
     });
 }
-
-

@@ -161,8 +161,9 @@ void TForm1::setTabOrder()
     // The designed order: the DF field, the left panel (the t-test's button
     // last), the right panel (the table's button last), the memo, then the
     // interval panel (L, result, Go, U, See interval graph).
-    QWidget* const chain[] = {Edit1, Edit3,   Button1, Edit4,        Button3,      Button9, Edit5,        Button2, Edit6,
-                              Button4, Button8, Memo1, LabeledEdit7, LabeledEdit8, Button5, LabeledEdit9, Button7};
+    QWidget* const chain[] = {Edit1,        Edit3,        Button1, Edit4,        Button3, Button9,
+                              Edit5,        Button2,      Edit6,   Button4,      Button8, Memo1,
+                              LabeledEdit7, LabeledEdit8, Button5, LabeledEdit9, Button7};
     for (size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

@@ -153,20 +153,33 @@ TEST(TwoColumns, OtherShapesAreNoBlock)
     EXPECT_FALSE(SplitTwoColumns("1\t2", '.')) << "one row of two: a group's values";
     EXPECT_FALSE(SplitTwoColumns("1 2 3\n4 5", '.')) << "a row of three";
     EXPECT_FALSE(SplitTwoColumns("1;\n2;", '.')) << "no value in a second cell";
+    EXPECT_FALSE(SplitTwoColumns("Group\n1\t2\n3\t4", '.')) << "the second column has no name";
+    EXPECT_FALSE(SplitTwoColumns("Before\t2\n1\t2\n3\t4", '.')) << "the second column's name is a number";
     EXPECT_EQ(ReadData("1 2 3\n4 5", '.', 1).columns.size(), 1u);
+}
+
+// digits × 10^exponent with the digits' trailing zeros moved into the exponent.
+std::pair<std::int64_t, std::int32_t> Normalised(const TypedValue& value)
+{
+    std::pair<std::int64_t, std::int32_t> normalised{value.digits, value.exponent};
+    while (normalised.first != 0 && normalised.first % 10 == 0) {
+        normalised.first /= 10;
+        ++normalised.second;
+    }
+    return normalised;
 }
 
 TEST(TypedDigits, AreKeptAsTyped)
 {
-    const DataReading reading = ReadData("10000000.2\n-0.10000000000000000000000\n1.5e-3\n2500", '.', 1);
+    const DataReading reading =
+        ReadData("10000000.2\n-0.10000000000000000000000\n1.5e-3\n2500\n1000000000000000000000", '.', 1);
     ASSERT_EQ(reading.columns.size(), 1u);
     const auto& cells = reading.columns[0].cells;
-    const std::pair<std::int64_t, std::int32_t> expected[] = {{100000002, -1}, {-1, -1}, {15, -4}, {25, 2}};
+    const std::pair<std::int64_t, std::int32_t> expected[] = {{100000002, -1}, {-1, -1}, {15, -4}, {25, 2}, {1, 21}};
     ASSERT_EQ(cells.size(), std::size(expected));
     for (std::size_t i = 0; i < cells.size(); ++i) {
         EXPECT_TRUE(cells[i]->digitsFit);
-        EXPECT_EQ(cells[i]->digits, expected[i].first) << i;
-        EXPECT_EQ(cells[i]->exponent, expected[i].second) << i;
+        EXPECT_EQ(Normalised(*cells[i]), expected[i]) << i;
     }
     EXPECT_FALSE(ReadData("98765432109876543210", '.', 1).columns[0].cells[0]->digitsFit);
 }

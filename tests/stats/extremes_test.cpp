@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -43,6 +44,25 @@ TEST(Extremes, TOf60000AtSmallDF)
         EXPECT_NEAR(outcome.result->test.t, 6e4, 1e-9 * 6e4);
         ExpectInside(outcome.result->effect.d, "d");
     }
+}
+
+TEST(Extremes, OneSidedAtTwoValues)
+{
+    // At DF 1 Hedges' correction is 0: g is 0 and its open side stays open.
+    TestOptions options;
+    options.alternative = Alternative::Less;
+    const auto outcome = OneSampleTest({2, 5, 1}, options);
+    ASSERT_TRUE(outcome.result);
+    EXPECT_EQ(outcome.result->effect.g.value, 0);
+    EXPECT_EQ(outcome.result->effect.g.CI.lower, -std::numeric_limits<double>::infinity());
+}
+
+TEST(Extremes, TOfTenToThe250)
+{
+    const auto outcome = OneSampleTest({10, 1e200, 1e-50 * std::sqrt(10.0)}, TestOptions{});
+    ASSERT_TRUE(outcome.result);
+    EXPECT_NEAR(outcome.result->test.t, 1e250, 1e236);
+    ExpectInside(outcome.result->effect.d, "d");
 }
 
 struct SpreadRow {

@@ -53,6 +53,10 @@ TEST(Summaries, FallBackToCompensatedSumsWhereDigitsDoNotFit)
     const DataSummary spread = SummariseColumn(Read("1e30\n1e-30\n-1e30"));
     EXPECT_EQ(spread.summation, Summation::Compensated);
     EXPECT_NEAR(spread.summary.mean, 1e-30 / 3, 1e-45);
+    // 19 digits at 10^-14 beside a value at 10^14: 10^28 times 19 digits.
+    const DataSummary wide = SummariseColumn(Read("0.05035006445671234567\n1e14\n2e14"));
+    EXPECT_EQ(wide.summation, Summation::Compensated);
+    EXPECT_EQ(wide.summary.mean, 100000000000000.015625) << "the double nearest to 1e14 + 0.0168";
 }
 
 TEST(Summaries, AtManyPowersOfTenStayExact)
@@ -60,6 +64,28 @@ TEST(Summaries, AtManyPowersOfTenStayExact)
     const DataSummary summary = SummariseColumn(Read("1e20\n0.000001\n-1e20\n2.5e3"));
     EXPECT_EQ(summary.summation, Summation::Exact);
     EXPECT_EQ(summary.summary.mean, (2500 + 0.000001) / 4);
+}
+
+TEST(Summaries, WhoseSquaresOutgrow128BitsKeepTheirDigits)
+{
+    // Deviations of 9e18 square to 8.1e37; three of them pass 2^127.
+    const DataSummary summary = SummariseColumn(Read("9e18\n-9e18\n0\n9000000000000000000\n-9e18"));
+    EXPECT_EQ(summary.summation, Summation::Exact);
+    EXPECT_EQ(summary.summary.mean, 0);
+    EXPECT_NEAR(summary.summary.SD, 9e18, 1e-15 * 9e18);
+    // Deviations of 9e19 (beyond 2^63) beside a value at 10^0.
+    const DataSummary wider = SummariseColumn(Read("9e19\n-9e19\n1\n9e19\n-9e19"));
+    EXPECT_EQ(wider.summation, Summation::Exact);
+    EXPECT_EQ(wider.summary.mean, 0.2);
+    EXPECT_NEAR(wider.summary.SD, std::sqrt((4 * 8.1e39 + 1 - 0.2) / 4), 1e-15 * 9e19);
+}
+
+TEST(Summaries, TakeZerosAtAnyPowerOfTen)
+{
+    // The common power of ten is that of the nonzero values, here 10^5.
+    const DataSummary summary = SummariseColumn(Read("1e5\n0\n0.000\n2e5"));
+    EXPECT_EQ(summary.summation, Summation::Exact);
+    EXPECT_EQ(summary.summary.mean, 75000);
 }
 
 TEST(Summaries, LeaveMissingValuesOutAndCountThem)

@@ -37,7 +37,7 @@ std::map<QString, QString> FullPrecisionRows(TTestWindow& window)
 
 struct SameResultsCase {
     const char* design;
-    const char* groupPrefix;  // whose n, mean and SD the figures are
+    const char* groupPrefix;                             // whose n, mean and SD the figures are
     std::vector<std::pair<Field, const char*>> figures;  // field, the row it is typed from
 };
 
@@ -99,26 +99,82 @@ INSTANTIATE_TEST_SUITE_P(Designs, SummaryAndData, testing::ValuesIn(kSameResults
 
 using TTestInputs = TTestWindowFixture;
 
+// Keys as the window system gives them: to whichever control has the focus,
+// the box or the editor of its cell.
+void TypeIntoFocus(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+QStringList BoxLines(const DataColumnModel* cells)
+{
+    QStringList all;
+    for (int line = 0; line < cells->lineCount(); ++line)
+        all.append(QString::fromStdString(std::string(cells->line(line))));
+    return all;
+}
+
 // A block copied from two columns of a spreadsheet, their names above them,
 // fills both boxes; the results use the names.
 TEST_F(TTestInputs, TwoColumnsPastedIntoTheFirstBoxFillBoth)
 {
     choose("Paired", "Data");
-    const QString block = QStringLiteral("drug A\tdrug B\r\n0.7\t1.9\r\n-1.6\t0.8\r\n-0.2\t\r\nNA\t0.1\r\n3.7\t5.5\r\n");
+    const QString block =
+        QStringLiteral("drug A\tdrug B\r\n0.7\t1.9\r\n-1.6\t0.8\r\n-0.2\t\r\nNA\t0.1\r\n3.7\t5.5\r\n");
     paste(1, block);
     waitForResults();
-    const auto lines = [&](int group) {
-        QStringList all;
-        const DataColumnModel* cells = window.dataBox(group)->cells();
-        for (int line = 0; line < cells->lineCount(); ++line)
-            all.append(QString::fromStdString(std::string(cells->line(line))));
-        return all;
-    };
+    const auto lines = [&](int group) { return BoxLines(window.dataBox(group)->cells()); };
     EXPECT_EQ(lines(1), (QStringList{"drug A", "0.7", "-1.6", "-0.2", "NA", "3.7"}));
     EXPECT_EQ(lines(2), (QStringList{"drug B", "1.9", "0.8", "", "0.1", "5.5"}));
     EXPECT_EQ(window.message()->text(), "2 rows with a missing value left out");
     EXPECT_FALSE(row("drug A n").isEmpty()) << "the names in the results";
     EXPECT_EQ(row("differences n"), QStringList{"3"});
+}
+
+// Typed as in a spreadsheet's column: Enter ends a value and goes down, the
+// empty last row takes the next one, Delete empties the selected cells.
+TEST_F(TTestInputs, ValuesTypedIntoABoxGoDownItsRows)
+{
+    choose("One sample", "Data");
+    DataBox* box = window.dataBox(1);
+    box->setFocus();
+    box->setCurrentIndex(box->model()->index(0, 0));
+    for (const char* value : {"2.5", "3.5", "4"}) {
+        TypeIntoFocus(QString::fromLatin1(value));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The cell's editor commits its value once the event loop turns.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }))
+            << "the edit of " << value << " did not end";
+    }
+    EXPECT_EQ(BoxLines(box->cells()), (QStringList{"2.5", "3.5", "4"}));
+    EXPECT_EQ(box->currentIndex().row(), 3) << "on the empty row for the next value";
+    waitForResults();
+    EXPECT_EQ(row("Group 1 mean"), QStringList{"3.3333"});
+
+    box->setCurrentIndex(box->model()->index(1, 0));
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(BoxLines(box->cells()), (QStringList{"2.5", "", "4"}));
+    box->setCurrentIndex(box->model()->index(2, 0));
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(BoxLines(box->cells()), (QStringList{"2.5"})) << "no empty lines at the end";
+    waitForResults();
+    EXPECT_EQ(window.message()->text(), "Group 1: n must be 2 or more");
+}
+
+// Pasted lower down, a block of two columns keeps its rows side by side
+// although the second box was shorter.
+TEST_F(TTestInputs, TwoColumnsPastedBelowAShorterSecondBoxStaySideBySide)
+{
+    choose("Paired", "Data");
+    paste(1, QStringLiteral("1\n2\n3\n4\n"));
+    paste(2, QStringLiteral("5\n"));
+    DataBox* box = window.dataBox(1);
+    box->setFocus();
+    box->setCurrentIndex(box->model()->index(4, 0));
+    paste(1, QStringLiteral("7\t8\n9\t10\n"));
+    EXPECT_EQ(BoxLines(window.dataBox(1)->cells()), (QStringList{"1", "2", "3", "4", "7", "9"}));
+    EXPECT_EQ(BoxLines(window.dataBox(2)->cells()), (QStringList{"5", "", "", "", "8", "10"}));
 }
 
 struct BadFigure {
@@ -174,12 +230,10 @@ const BadFigure kBadFigures[] = {
     {"letters for the test value", "One sample", Field::TestValue, "x", "Not a number"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Fields, BadFigures, testing::ValuesIn(kBadFigures),
-                         [](const testing::TestParamInfo<BadFigure>& one) {
-                             return QString::fromUtf8(one.param.why)
-                                 .replace(QLatin1Char(' '), QLatin1Char('_'))
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BadFigures, testing::ValuesIn(kBadFigures), [](const testing::TestParamInfo<BadFigure>& one) {
+        return QString::fromUtf8(one.param.why).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    });
 
 struct BadData {
     const char* why;
@@ -210,11 +264,9 @@ const BadData kBadData[] = {
     {"every value equal", "One sample", "5.2\n5.2\n5.2\n", nullptr, "t is undefined: the standard deviation is 0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Data, BadDataText, testing::ValuesIn(kBadData),
-                         [](const testing::TestParamInfo<BadData>& one) {
-                             return QString::fromUtf8(one.param.why)
-                                 .replace(QLatin1Char(' '), QLatin1Char('_'))
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Data, BadDataText, testing::ValuesIn(kBadData), [](const testing::TestParamInfo<BadData>& one) {
+        return QString::fromUtf8(one.param.why).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    });
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace {
 
 using Field = TTestWindow::Field;
 
-const char* const kCarsAutomatic =
-    "21.4\n18.7\n18.1\n14.3\n24.4\n22.8\n19.2\n17.8\n16.4\n17.3\n15.2\n10.4\n10.4\n14.7\n21.5\n15.5\n15.2\n13.3\n19.2\n";
+const char* const kCarsAutomatic = "21.4\n18.7\n18.1\n14.3\n24.4\n22.8\n19.2\n17.8\n16.4\n17.3\n15.2\n10.4\n10.4\n14."
+                                   "7\n21.5\n15.5\n15.2\n13.3\n19.2\n";
 const char* const kCarsManual = "21.0\n21.0\n22.8\n32.4\n30.4\n33.9\n27.3\n26.0\n30.4\n15.8\n19.7\n15.0\n21.4\n";
 
 struct Expected {
@@ -33,6 +33,7 @@ struct ReferenceCase {
     const char* group2;
     std::vector<std::pair<Field, QString>> figures;
     std::vector<Expected> expected;
+    bool bothSDsAndR = false;  // paired figures: the columns' SDs and r
 };
 
 const ReferenceCase kReferenceCases[] = {
@@ -80,6 +81,19 @@ const ReferenceCase kReferenceCases[] = {
      kSleepGroup2,
      {},
      {{0, "p", "0.03970"}, {0, "CI lower", "-\u221e"}, {0, "CI upper", "-0.1066"}}},
+    {"SleepPairedFromBothSDsAndR",
+     "R 4.2: the paired sleep test; the columns' SDs and correlation from sd() and cor()",
+     "Paired",
+     "Two-sided",
+     nullptr,
+     nullptr,
+     {{Field::Pairs, "10"},
+      {Field::DifferencesMean, "-1.58"},
+      {Field::Group1Spread, "1.7890096577591625"},
+      {Field::Group2Spread, "2.002248735796829"},
+      {Field::Correlation, "0.7951702058335778"}},
+     {{0, "t", "-4.0621"}, {0, "DF", "9"}, {0, "p", "0.002833"}, {0, "differences SD", "1.2300"}},
+     true},
     {"HandbookSummary",
      "a statistics handbook's example of two samples from summary figures",
      "Two independent samples",
@@ -117,6 +131,7 @@ TEST_P(ReferenceRows, ShowTheReferenceAtItsDigits)
     const ReferenceCase& reference = GetParam();
     SCOPED_TRACE(reference.source);
     choose(reference.design, reference.group1 ? "Data" : "Summary figures", reference.alternative);
+    chooseItem(window.pairedFigures(), reference.bothSDsAndR ? "Both SDs and r" : "SD of the differences");
     if (reference.group1)
         paste(1, QString::fromUtf8(reference.group1));
     if (reference.group2)
@@ -124,6 +139,9 @@ TEST_P(ReferenceRows, ShowTheReferenceAtItsDigits)
     typeAll(reference.figures);
     waitForResults();
     EXPECT_EQ(window.message()->text(), "");
+    if (reference.bothSDsAndR) {
+        EXPECT_FALSE(labels().contains(QStringLiteral("Group 1 mean"))) << "no column's mean from their difference";
+    }
     for (const Expected& expected : reference.expected) {
         SCOPED_TRACE(expected.label);
         const QStringList cells = row(QString::fromUtf8(expected.label));

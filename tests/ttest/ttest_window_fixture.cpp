@@ -62,8 +62,7 @@ void TTestWindowFixture::typeAll(const std::vector<std::pair<TTestWindow::Field,
 
 void TTestWindowFixture::waitForResults()
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.resultsPending(); }, 20000))
-        << "no results within 20 s";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.resultsPending(); }, 20000)) << "no results within 20 s";
 }
 
 QStringList TTestWindowFixture::row(const QString& label) const

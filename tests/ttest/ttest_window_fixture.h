@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <ostream>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <utility>
 #include <vector>
 

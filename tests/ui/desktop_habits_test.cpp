@@ -11,8 +11,8 @@
 #include "calculator_fixture.h"
 #include "graphs/graph_window.h"
 #include "table/critical_values_window.h"
-#include "ttest/ttest_window.h"
 #include "text_fit.h"
+#include "ttest/ttest_window.h"
 #include "ui/closing_window.h"
 #include "ui/startup.h"
 

@@ -218,7 +218,7 @@ TEST_P(DesktopLooks, EveryTextStaysReadableAndWholeInTheDesignedFontAndLayout)
     click(form().Button3);
     click(form().Button7);
     click(form().Button2);  // the T result back, which the graph emptied
-    const std::map<QWidget*, size_t> textControls{{&form(), 26}, {Form2, 2}, {Form4, 0}, {Form5, 0}};
+    const std::map<QWidget*, size_t> textControls{{&form(), 27}, {Form2, 2}, {Form4, 0}, {Form5, 0}};
     std::map<const QWidget*, Design> design;
     for (const auto& [window, count] : textControls)
         for (const QWidget* control : window->findChildren<QWidget*>())

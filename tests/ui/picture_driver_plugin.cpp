@@ -23,8 +23,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QClipboard>
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QFile>
 #include <QGenericPlugin>

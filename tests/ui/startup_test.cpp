@@ -47,10 +47,10 @@ TEST_F(StartUp, OnlyTheMainWindowIsShownAndTheFocusIsInTheDfField)
 // button, the last of the panel.
 TEST_F(StartUp, TabVisitsTheControlsInTheDesignedOrder)
 {
-    const QWidget* expected[] = {form().Edit3,        form().Button1,      form().Edit4,        form().Button3,
-                                 form().Button9,      form().Edit5,        form().Button2,      form().Edit6,        form().Button8,
-                                 form().Memo1,        form().LabeledEdit7, form().LabeledEdit8, form().Button5,
-                                 form().LabeledEdit9, form().Button7,      form().Edit1};
+    const QWidget* expected[] = {form().Edit3,   form().Button1,      form().Edit4,        form().Button3,
+                                 form().Button9, form().Edit5,        form().Button2,      form().Edit6,
+                                 form().Button8, form().Memo1,        form().LabeledEdit7, form().LabeledEdit8,
+                                 form().Button5, form().LabeledEdit9, form().Button7,      form().Edit1};
     for (const QWidget* next : expected) {
         pressTab();
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), next->objectName().toStdString());

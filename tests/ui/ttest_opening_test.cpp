@@ -133,8 +133,8 @@ TEST_P(TTestInMainWindow, PutsTAndDFIntoTheMainWindowAndCalculates)
 
 INSTANTIATE_TEST_SUITE_P(DFs, TTestInMainWindow,
                          testing::Values(TestInMain{"Paired", "DF 9", "9", "-4.0621"},
-                                         TestInMain{"Two independent samples",
-                                                    "DF 17 (Welch's 17.776 rounded down)", "17", "-1.8608"}));
+                                         TestInMain{"Two independent samples", "DF 17 (Welch's 17.776 rounded down)",
+                                                    "17", "-1.8608"}));
 
 TEST_F(TTestOpening, ADFBeyondTheMainWindowsDisablesTheButtonAndSaysWhy)
 {

@@ -1,0 +1,123 @@
+#include "stats/result_format.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+// Readable in a failure's message.
+void PrintTo(const ShownNumber& shown, std::ostream* os)
+{
+    *os << '"' << shown.text << "\" as " << static_cast<int>(shown.as);
+}
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct ShownRow {
+    ShownNumber (*format)(double, char);
+    double value;
+    char separator;
+    ShownNumber shown;
+    const char* why;
+};
+
+class Shown : public testing::TestWithParam<ShownRow> {};
+
+TEST_P(Shown, AsTheResultsShowThem)
+{
+    const ShownRow& row = GetParam();
+    EXPECT_EQ(row.format(row.value, row.separator), row.shown) << row.why;
+}
+
+const ShownRow kShownRows[] = {
+    {FormatT, -1.8608134674868943, '.', {"-1.8608"}, "t to 4 decimals"},
+    {FormatT, -1.8608134674868943, ',', {"-1,8608"}, "with a comma"},
+    {FormatT, 0.03125, '.', {"0.0312"}, "an exact half goes to the even neighbour"},
+    {FormatT, 0.09375, '.', {"0.0938"}, "and here up"},
+    {FormatT, -0.00004, '.', {"0.0000"}, "a rounded zero has no sign"},
+    {FormatT, 67082.039324993687, '.', {"67082.0393"}, "t at n 10^7, d 30"},
+    {FormatDF, 18, '.', {"18"}, "a whole DF"},
+    {FormatDF, 17.776049915949, '.', {"17.776"}, "Welch's DF to 3 decimals"},
+    {FormatDF, 5.0005, '.', {"5.000"}, "5.0005 is 5.000499999... as a double: down"},
+    {FormatDF, 2.0005, '.', {"2.001"}, "2.0005 is 2.000500000...2 as a double: up"},
+    {FormatDF, 136.87499, ',', {"136,875"}, "with a comma"},
+    {FormatP, 0.079387, '.', {"0.07939"}, "4 significant digits"},
+    {FormatP, 0.0028328, ',', {"0,002833"}, "with a comma"},
+    {FormatP, 1, '.', {"1.000"}, "p of 1"},
+    {FormatP, 0.000123456, '.', {"0.0001235"}, "fixed from 1e-4 up"},
+    {FormatP, 1.5708e-25, '.', {"1.571e-25"}, "E notation below"},
+    {FormatP, 1.5708e-25, ',', {"1,571e-25"}, "E notation with a comma"},
+    {FormatP, 1e-300, '.', {"1.000e-300"}, "at the limit"},
+    {FormatP, 9.99e-301, '.', {"< 1e-300", ShownAs::BelowLimit}, "below it"},
+    {FormatP, 0, '.', {"< 1e-300", ShownAs::BelowLimit}, "an underflow is never shown as 0"},
+    {FormatP, NAN, '.', {"NaN", ShownAs::NotANumber}, "no p"},
+    {FormatFigure, 20.14458, '.', {"20.145"}, "5 significant digits"},
+    {FormatFigure, -3.3654832, ',', {"-3,3655"}, "with a comma"},
+    {FormatFigure, 0.2055, '.', {"0.20550"}, "trailing zeros are significant"},
+    {FormatFigure, 123456.7, '.', {"123457"}, "no decimals"},
+    {FormatFigure, 99999.6, '.', {"100000"}, "a carry into a sixth digit"},
+    {FormatFigure, 0, '.', {"0.0000"}, "zero"},
+    {FormatFigure, 2.5e-7, '.', {"2.5000e-7"}, "E notation below 1e-5"},
+    {FormatFigure, -3e20, '.', {"-3.0000e20"}, "and from 1e15 up"},
+    {FormatFigure, -kInf, '.', {"-∞", ShownAs::Infinite}, "an open lower side"},
+    {FormatFigure, kInf, ',', {"∞", ShownAs::Infinite}, "an open upper side"},
+    {FormatEffectSize, -1.4779, '.', {"-1.478"}, "d to 3 decimals"},
+    {FormatEffectSize, 0.0625, '.', {"0.062"}, "an exact half to even"},
+    {FormatEffectSize, -0.0004, ',', {"0,000"}, "a rounded zero has no sign"},
+    {FormatEffectSize, kInf, '.', {"∞", ShownAs::Infinite}, "an open side"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, Shown, testing::ValuesIn(kShownRows));
+
+TEST(Shown, CountsAsWholeNumbers)
+{
+    EXPECT_EQ(FormatCount(1e7).text, "10000000");
+    EXPECT_EQ(FormatCount(10).text, "10");
+}
+
+struct FullRow {
+    double value;
+    std::string text;
+};
+
+TEST(FullPrecision, SeventeenDigitsThatScriptsRead)
+{
+    const FullRow rows[] = {
+        {-1.8608134674868943, "-1.8608134674868944"},
+        {0.1, "0.10000000000000001"},
+        {18, "18"},
+        {0, "0"},
+        {-0.0, "0"},
+        {1.5708e-25, "1.5708000000000001E-25"},
+        {0.375, "0.375"},
+        {-0x1p-20, "-9.5367431640625E-7"},
+        {1e300, "1.0000000000000001E300"},
+        {1e15, "1E15"},
+        {123456789012345.67, "123456789012345.67"},
+        {0.00001, "0.000010000000000000001"},
+        {1e-6, "9.9999999999999995E-7"},
+        {kInf, "Inf"},
+        {-kInf, "-Inf"},
+        {NAN, "NaN"},
+    };
+    for (const FullRow& row : rows)
+        EXPECT_EQ(FormatFullPrecision(row.value), row.text);
+}
+
+TEST(FullPrecision, ReadsBackAsTheSameDouble)
+{
+    for (const double value : {0.1, 1.0 / 3, -2.0 / 7, 6.02214076e23, 4.9406564584124654e-324, 1.7976931348623157e308,
+                               17.776049915949, 0.07939}) {
+        const std::string text = FormatFullPrecision(value);
+        double read = 0;
+        std::from_chars(text.data(), text.data() + text.size(), read);
+        EXPECT_EQ(read, value) << text;
+    }
+}
+
+}  // namespace
