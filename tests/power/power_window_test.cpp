@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "desktop/summary_field.h"
+#include "graphs/graph_window.h"
+#include "graphs/picture_view.h"
 #include "power/power_window.h"
 
 namespace {
@@ -290,6 +292,37 @@ TEST_F(PowerWindowTest, TheSentenceNamesTheDesignsSizes)
     chooseItem(window.alternative(), "Greater");
     EXPECT_TRUE(window.sentence()->text().contains(" pairs, a one-sided t-test (greater) at α = .05"))
         << window.sentence()->text().toStdString();
+}
+
+// Each picture button opens its window, one each time, and an open picture
+// follows the plan as its figures change.
+TEST_F(PowerWindowTest, PicturesOpenOnceAndFollowThePlan)
+{
+    window.hypothesesButton()->click();
+    window.powerCurveButton()->click();
+    window.hypothesesButton()->click();
+    PictureWindow* hypotheses = window.hypothesesWindow();
+    PictureWindow* curve = window.powerCurveWindow();
+    ASSERT_NE(hypotheses, nullptr);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(hypotheses));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(curve));
+    EXPECT_EQ(hypotheses->Image1->accessibleName(), "Power: the null and the alternative distribution of t");
+    EXPECT_TRUE(hypotheses->Image1->accessibleDescription().startsWith(
+        "n = 86 per group, d = 0.50, α = 0.05, power = 90.3 %; DF = 170, noncentrality = 3.279; Filled: α = 0.05 "
+        "under H0, beyond t*; Hatched: β = 0.0968 under H1, short of t*"))
+        << hypotheses->Image1->accessibleDescription().toStdString();
+    EXPECT_TRUE(curve->Image1->accessibleDescription().startsWith("two samples, two-sided, d = 0.50, α = 0.05; Power "
+                                                                  "90.3 % at n = 86"))
+        << curve->Image1->accessibleDescription().toStdString();
+
+    type(Field::D, "0.8");
+    EXPECT_TRUE(hypotheses->Image1->accessibleDescription().startsWith("n = 34 per group, d = 0.80"))
+        << hypotheses->Image1->accessibleDescription().toStdString();
+    EXPECT_TRUE(curve->Image1->accessibleDescription().contains("at n = 34"));
+    // Nothing to draw: the pictures keep the last plan.
+    type(Field::D, "0");
+    EXPECT_TRUE(hypotheses->Image1->accessibleDescription().startsWith("n = 34 per group, d = 0.80"));
 }
 
 }  // namespace
