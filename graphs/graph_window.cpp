@@ -150,8 +150,3 @@ void PictureWindow::setPicture(const CanvasPicture& picture)
 {
     Image1->setPicture(picture);
 }
-
-void PictureWindow::showInFront()
-{
-    ShowInFront(this);
-}

@@ -87,5 +87,4 @@ public:
 
     // A window open shows it at once.
     void setPicture(const CanvasPicture& picture);
-    void showInFront();
 };

@@ -11,6 +11,7 @@
 
 #include "calc/conversion_errors.h"
 #include "calc/number_parsing.h"
+#include "desktop/show_in_front.h"
 #include "desktop/summary_field.h"
 #include "graphs/drawing/hypotheses_graph.h"
 #include "graphs/drawing/power_curve_graph.h"
@@ -229,7 +230,7 @@ void PowerWindow::seeHypotheses()
         hypothesesWindow_ =
             std::make_unique<PictureWindow>(QStringLiteral("Hypotheses"), QStringLiteral("Power: both hypotheses"));
     showPictures();
-    hypothesesWindow_->showInFront();
+    ShowInFront(hypothesesWindow_.get());
 }
 
 void PowerWindow::seePowerCurve()
@@ -238,7 +239,7 @@ void PowerWindow::seePowerCurve()
         powerCurveWindow_ =
             std::make_unique<PictureWindow>(QStringLiteral("PowerCurve"), QStringLiteral("Power against n"));
     showPictures();
-    powerCurveWindow_->showInFront();
+    ShowInFront(powerCurveWindow_.get());
 }
 
 void PowerWindow::copySentence() const

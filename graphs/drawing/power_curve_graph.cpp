@@ -1,6 +1,7 @@
 #include "graphs/drawing/power_curve_graph.h"
 
 #include "calc/number_format.h"
+#include "graphs/drawing/alternative_text.h"
 #include "graphs/drawing/graph_card.h"
 #include "graphs/drawing/graph_picture.h"
 #include "graphs/drawing/graph_trace.h"
@@ -48,19 +49,6 @@ QString DesignText(StudyDesign design)
         break;
     }
     return QStringLiteral("two samples");
-}
-
-QString AlternativeText(Alternative alternative)
-{
-    switch (alternative) {
-    case Alternative::Less:
-        return QStringLiteral("one-sided, less");
-    case Alternative::Greater:
-        return QStringLiteral("one-sided, greater");
-    case Alternative::TwoSided:
-        break;
-    }
-    return QStringLiteral("two-sided");
 }
 
 struct Words {
