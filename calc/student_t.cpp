@@ -10,12 +10,10 @@ namespace policies = boost::math::policies;
 
 // Errors become values (NaN, infinities) instead of exceptions, so that no
 // input reaches a caller as a throw.
-using NoThrowPolicy = policies::policy<policies::domain_error<policies::ignore_error>,
-                                       policies::pole_error<policies::ignore_error>,
-                                       policies::overflow_error<policies::ignore_error>,
-                                       policies::underflow_error<policies::ignore_error>,
-                                       policies::evaluation_error<policies::ignore_error>,
-                                       policies::rounding_error<policies::ignore_error>>;
+using NoThrowPolicy = policies::policy<
+    policies::domain_error<policies::ignore_error>, policies::pole_error<policies::ignore_error>,
+    policies::overflow_error<policies::ignore_error>, policies::underflow_error<policies::ignore_error>,
+    policies::evaluation_error<policies::ignore_error>, policies::rounding_error<policies::ignore_error>>;
 using StudentT = boost::math::students_t_distribution<double, NoThrowPolicy>;
 
 bool Valid(double DF, double x)

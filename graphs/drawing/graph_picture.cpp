@@ -62,6 +62,16 @@ void DrawGraph(Canvas& canvas, const GraphPicture& graph)
     DrawTexts(canvas, graph.labels);
 }
 
+GraphCurve SampledCurve(double from, double to, int pieces, const std::function<long double(double x)>& y)
+{
+    GraphCurve curve;
+    for (int i = 0; i <= pieces; ++i) {
+        const double x = from + (to - from) * i / pieces;
+        curve.points.push_back({x, y(x)});
+    }
+    return curve;
+}
+
 QPointF CurveAt(const GraphAxes& axes, const GraphCurve& curve, double x)
 {
     const double column = PointOf(axes, x, 0).exact.x();

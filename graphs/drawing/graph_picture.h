@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // Every graph picture is one of these: a card with a title and a footer, axes
@@ -64,6 +65,9 @@ struct GraphPicture {
 };
 
 void DrawGraph(Canvas& canvas, const GraphPicture& graph);
+
+// A curve through y(x) at `pieces` + 1 evenly spaced x from `from` to `to`.
+GraphCurve SampledCurve(double from, double to, int pieces, const std::function<long double(double x)>& y);
 
 // The drawn curve's exact point at the column of x: on the piece that spans
 // that column, and level with the curve's end beyond its first and last points.

@@ -119,11 +119,9 @@ GraphAxes Axes(int range)
 // The density in hundredths over -R..R, in pieces about a trace step wide.
 GraphCurve Curve(const TTestFigures& figures, int range)
 {
-    GraphCurve curve;
-    for (int i = 0; i <= kPieces; ++i) {
-        const double x = -range + 2.0 * range * i / kPieces;
-        curve.points.push_back({x, 100 * static_cast<long double>(StudentDensity(figures.DF, x))});
-    }
+    GraphCurve curve = SampledCurve(-range, range, kPieces, [&figures](double x) {
+        return 100 * static_cast<long double>(StudentDensity(figures.DF, x));
+    });
     for (const Span& tail : Tails(figures.alternative, figures.t))
         curve.areas.push_back({.from = tail.from, .to = tail.to, .colour = kTeal});
     const std::vector<double> critical = CriticalValues(figures);
@@ -136,16 +134,26 @@ GraphCurve Curve(const TTestFigures& figures, int range)
     return curve;
 }
 
-// The caption in lines that fit across the plot, broken between words.
+// The caption in at most two lines that fit across the plot, broken between
+// words; what does not fit ends the second line as "…" (a screen reader
+// hears it whole, in the description).
 QStringList CaptionLines(const QString& caption, const Canvas& canvas)
 {
+    constexpr qsizetype kMostLines = 2;
+    const QString ellipsis = QStringLiteral(" …");
     QStringList lines;
     for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString longer = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
-        if (!lines.isEmpty() && canvas.textWidth(longer) <= kCaptionWidth)
+        if (!lines.isEmpty() && canvas.textWidth(longer) <= kCaptionWidth) {
             lines.last() = longer;
-        else
+        } else if (lines.size() < kMostLines) {
             lines.append(word);
+        } else {
+            while (canvas.textWidth(lines.last() + ellipsis) > kCaptionWidth && lines.last().contains(u' '))
+                lines.last().truncate(lines.last().lastIndexOf(u' '));
+            lines.last() += ellipsis;
+            break;
+        }
     }
     return lines;
 }
@@ -206,7 +214,7 @@ void AddCriticalValues(GraphPicture& graph, const Canvas& canvas, const std::vec
 // The texts of the picture and of its description.
 struct Words {
     QString df;         // "Degrees of freedom = 17.776"
-    QString pArea;      // "Filled: p = 0.07939 (two-sided)"
+    QString pArea;      // "Filled: p = 0.07940 (two-sided)"
     QString rejection;  // "Hatched: rejection region at α = 0.05"
 };
 

@@ -5,7 +5,8 @@
 
 #include <QString>
 
-// What a t-test's graph shows of the test.
+// What a t-test's graph shows of the test: the figures of a test that has
+// results (DF above 0, t finite, alpha between 0 and 1).
 struct TTestFigures {
     double DF;  // the test's, fractional for Welch's
     double t;   // the observed t

@@ -9,10 +9,14 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "file_checks.h"
 
@@ -120,6 +124,26 @@ TEST_F(TTestGraphWindowTest, AccessibleValueRunsOverTheTestsRange)
         "Left and Right move the trace by 0.05, Page Up and Page Down by 2.5, Home and End to -14 and 14, Enter to "
         "the observed t, then the critical values; H plays the curve as sound"))
         << view()->accessibleDescription().toStdString();
+}
+
+// The pointer over the axis gives the trace's stop nearest the t under it:
+// on -14..14 a multiple of 0.05, within half a stop and half a column.
+TEST_F(TTestGraphWindowTest, PointerGivesTheNearestStep)
+{
+    window.setTest(kWelch);
+    const GraphAxes& axes = view()->trace().axes;
+    const double halfColumn = 14.0 / 360;
+    for (double x = kOriginX; x < kOriginX + 361; x += 0.25) {
+        const QPointF local(x, 150);
+        QMouseEvent move(QEvent::MouseMove, local, view()->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view(), &move);
+        ASSERT_TRUE(view()->traceHundredths()) << "at " << x;
+        const int hundredths = *view()->traceHundredths();
+        EXPECT_EQ(hundredths % 5, 0) << "at " << x;
+        const double under = std::clamp(static_cast<double>(XAt(axes, x)), -14.0, 14.0);
+        EXPECT_NEAR(TraceT(hundredths), under, 0.025 + halfColumn + 1e-9) << "at " << x;
+    }
 }
 
 // Each type written whole; into a folder that is not there, nothing, and why.

@@ -203,6 +203,20 @@ TEST(TTestGraph, HatchesTheRejectionRegionOverThePArea)
     EXPECT_EQ(CountOf(image, kTeal, column(1)), 0) << "neither";
 }
 
+// The caption takes at most two lines over the plot, however long: the DF
+// stands below them, above the y axis' labels; a short one takes one line.
+TEST(TTestGraph, KeepsTheCaptionToTwoLines)
+{
+    TTestFigures figures = Figures(10, 2, Alternative::TwoSided);
+    figures.caption = QString("Student's t(10) = 2.00, p = .073, 95% CI [-0.21, 4.21], d = 0.63 ").repeated(4);
+    EXPECT_TRUE(
+        ShowsTextAt(RenderImage(DrawTTestGraph(figures), 1), 30, 51, "Degrees of freedom = 10", 8, kWhite, kBlue));
+    figures.caption = QStringLiteral("t(10) = 2.00, p = .073");
+    const QImage shortCaption = RenderImage(DrawTTestGraph(figures), 1);
+    EXPECT_TRUE(ShowsTextAt(shortCaption, 30, 25, "t(10) = 2.00, p = .073", 8, kWhite, kBlue));
+    EXPECT_TRUE(ShowsTextAt(shortCaption, 30, 38, "Degrees of freedom = 10", 8, kWhite, kBlue));
+}
+
 // Beyond 39 the observed t cannot stand inside the axis: an arrow at the
 // edge points to it, its 2-pixel shaft level with the line's top.
 TEST(TTestGraph, ShowsAnObservedTBeyond39AsAnArrowAtTheEdge)
