@@ -82,19 +82,12 @@ GraphAxes Axes(HypothesesRange range)
             .YLabelDivisor = 100};
 }
 
-double PieceX(HypothesesRange range, int i)
-{
-    return range.from + static_cast<double>(range.to - range.from) * i / kPieces;
-}
-
 // The central t's density in hundredths.
 GraphCurve NullCurve(const StudyPlan& plan, HypothesesRange range, Alternative alternative)
 {
-    GraphCurve curve;
-    for (int i = 0; i <= kPieces; ++i) {
-        const double x = PieceX(range, i);
-        curve.points.push_back({x, 100 * static_cast<long double>(StudentDensity(plan.DF, x))});
-    }
+    GraphCurve curve = SampledCurve(range.from, range.to, kPieces, [&plan](double x) {
+        return 100 * static_cast<long double>(StudentDensity(plan.DF, x));
+    });
     for (const auto& [from, to] : RegionsOf(plan, alternative).rejected)
         curve.areas.push_back({.from = from, .to = to, .colour = kTeal});
     return curve;
@@ -115,12 +108,9 @@ double Between(const StudyPlan& plan, double from, double to)
 GraphCurve AlternativeCurve(const StudyPlan& plan, HypothesesRange range, Alternative alternative)
 {
     const double width = static_cast<double>(range.to - range.from) / kPieces;
-    GraphCurve curve;
-    for (int i = 0; i <= kPieces; ++i) {
-        const double x = PieceX(range, i);
-        curve.points.push_back(
-            {x, 100 * static_cast<long double>(Between(plan, x - width / 2, x + width / 2) / width)});
-    }
+    GraphCurve curve = SampledCurve(range.from, range.to, kPieces, [&plan, width](double x) {
+        return 100 * static_cast<long double>(Between(plan, x - width / 2, x + width / 2) / width);
+    });
     const auto [from, to] = RegionsOf(plan, alternative).missed;
     curve.areas.push_back({.from = from, .to = to, .colour = kOrange, .style = Canvas::BrushStyle::Hatched});
     return curve;
