@@ -191,7 +191,8 @@ ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, con
     maker.addGroup(QStringLiteral("differences"), result.differences);
     return {maker.table,
             Sentence(QStringLiteral("Paired"), result.test, QStringLiteral("d_z"), kDz, result.effect.d, options),
-            ForMainWindow(result.test, QStringLiteral("the test's")), Next(StudyDesign::Paired, options, result.effect.d)};
+            ForMainWindow(result.test, QStringLiteral("the test's")),
+            Next(StudyDesign::Paired, options, result.effect.d)};
 }
 
 ShownTest ShowTwoSamples(const TwoSampleResult& result, const TestOptions& options, const GroupNames& names)
