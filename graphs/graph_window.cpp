@@ -139,3 +139,14 @@ void TTestGraphWindow::showTest(const TTestFigures& figures)
     setTest(figures);
     ShowInFront(this);
 }
+
+// Beside the t-test graph's place, as large.
+PictureWindow::PictureWindow(const QString& name, const QString& caption)
+    : GraphWindow({.name = name, .caption = caption, .outer = QRect(820, 180, 518, 383), .imageAt = QPoint(16, 16)})
+{
+}
+
+void PictureWindow::setPicture(const CanvasPicture& picture)
+{
+    Image1->setPicture(picture);
+}

@@ -76,3 +76,15 @@ public:
     // Draws them and shows the window in front, also when it was open.
     void showTest(const TTestFigures& figures);
 };
+
+// A picture of another window's making, shown and followed as it changes:
+// the power window's two graphs.
+class PictureWindow : public GraphWindow {
+    Q_OBJECT
+
+public:
+    PictureWindow(const QString& name, const QString& caption);
+
+    // A window open shows it at once.
+    void setPicture(const CanvasPicture& picture);
+};

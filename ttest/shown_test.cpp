@@ -157,13 +157,16 @@ MainWindowTest ForMainWindow(const TTest& test, const QString& testName)
 
 const QString kDz = QStringLiteral("<i>d</i><sub>z</sub>");
 
-// The test seen as a graph: the t of the test the sentence reports, at its
-// DF, with the rejection region at the confidence's alpha.
+// The test seen as a graph (the t of the test the sentence reports, at its
+// DF, with the rejection region at the confidence's alpha) and as the ground
+// of the next study's plan.
 ShownTest Shown(ResultTable table, ReportSentence sentence, const TTest& test, const QString& DFName,
-                const TestOptions& options)
+                const TestOptions& options, StudyDesign design, const EffectSize& d)
 {
-    TTestFigures graph{test.DF, test.t, options.alternative, 1 - options.confidencePercent / 100, sentence.plain};
-    return {std::move(table), std::move(sentence), ForMainWindow(test, DFName), std::move(graph)};
+    const double alpha = 1 - options.confidencePercent / 100;
+    TTestFigures graph{test.DF, test.t, options.alternative, alpha, sentence.plain};
+    NextStudy next{design, options.alternative, alpha, d.value};
+    return {std::move(table), std::move(sentence), ForMainWindow(test, DFName), std::move(graph), next};
 }
 
 }  // namespace
@@ -177,7 +180,7 @@ ShownTest ShowOneSample(const OneSampleResult& result, const TestOptions& option
     return Shown(maker.table,
                  Sentence(QStringLiteral("One-sample"), result.test, QStringLiteral("d"), QStringLiteral("<i>d</i>"),
                           result.effect.d, options),
-                 result.test, QStringLiteral("the test's"), options);
+                 result.test, QStringLiteral("the test's"), options, StudyDesign::OneSample, result.effect.d);
 }
 
 ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, const GroupNames& names)
@@ -193,7 +196,7 @@ ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, con
     maker.addGroup(QStringLiteral("differences"), result.differences);
     return Shown(maker.table,
                  Sentence(QStringLiteral("Paired"), result.test, QStringLiteral("d_z"), kDz, result.effect.d, options),
-                 result.test, QStringLiteral("the test's"), options);
+                 result.test, QStringLiteral("the test's"), options, StudyDesign::Paired, result.effect.d);
 }
 
 ShownTest ShowTwoSamples(const TwoSampleResult& result, const TestOptions& options, const GroupNames& names)
@@ -207,19 +210,5 @@ ShownTest ShowTwoSamples(const TwoSampleResult& result, const TestOptions& optio
     return Shown(maker.table,
                  Sentence(QStringLiteral("Welch's"), result.welch, QStringLiteral("d"), QStringLiteral("<i>d</i>"),
                           result.effect.d, options),
-                 result.welch, QStringLiteral("Welch's"), options);
-}
-
-QString TableText(const ResultTable& table, bool accurate)
-{
-    QString text;
-    if (table.columns.size() > 1)
-        text += QLatin1Char('\t') + table.columns.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const ResultRow& row : table.rows) {
-        QStringList values = accurate ? row.accurate : row.shown;
-        while (!values.isEmpty() && values.constLast().isEmpty())
-            values.removeLast();
-        text += row.label + QLatin1Char('\t') + values.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    }
-    return text;
+                 result.welch, QStringLiteral("Welch's"), options, StudyDesign::TwoSample, result.effect.d);
 }

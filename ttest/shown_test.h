@@ -5,25 +5,15 @@
 #include <optional>
 #include <vector>
 
+#include "desktop/result_table.h"
 #include "graphs/drawing/ttest_graph.h"
+#include "stats/study_design.h"
 #include "stats/t_test.h"
 
 // What the window shows of a test's results, in the words a user reads:
 // the rows of the results with their labels, as shown and at full
 // precision, the sentence for a report, and the t and DF that the main
 // window can test. Made from the statistics' results and their texts alone.
-
-struct ResultRow {
-    QString label;
-    QStringList shown;     // one a column; a row of both tests has its value in the first only
-    QStringList accurate;  // the same at full precision
-    bool bothTests = false;
-};
-
-struct ResultTable {
-    QStringList columns;  // "Welch" and "Student", or one column
-    std::vector<ResultRow> rows;
-};
 
 struct ReportSentence {
     QString plain;
@@ -38,11 +28,21 @@ struct MainWindowTest {
     QString note;
 };
 
+// What the next study is planned with: the test's design and alternative,
+// α = 1 - confidence/100 and the observed d (d_z for pairs).
+struct NextStudy {
+    StudyDesign design;
+    Alternative alternative;
+    double alpha;
+    double d;
+};
+
 struct ShownTest {
     ResultTable table;
     ReportSentence sentence;
     MainWindowTest mainWindow;
     TTestFigures graph;  // the test's t and DF in its graph, the sentence as its caption
+    NextStudy next;
 };
 
 // The groups' names as the results show them: a data box's first line, or
@@ -55,7 +55,3 @@ struct GroupNames {
 ShownTest ShowOneSample(const OneSampleResult& result, const TestOptions& options, const GroupNames& names);
 ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, const GroupNames& names);
 ShownTest ShowTwoSamples(const TwoSampleResult& result, const TestOptions& options, const GroupNames& names);
-
-// Rows as tab-separated text, the column names above them where there are
-// two: as shown, or at full precision.
-QString TableText(const ResultTable& table, bool accurate);

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -17,10 +16,10 @@
 #include "calc/number_parsing.h"
 #include <QtConcurrent>
 
+#include "desktop/summary_field.h"
 #include "ttest/data_box.h"
 #include "ttest/data_column_model.h"
 #include "ttest/data_run.h"
-#include "ttest/summary_field.h"
 #include "ttest/ttest_window.h"
 
 namespace {
@@ -264,32 +263,13 @@ void TTestWindow::showShownTest()
     copyFullPrecision_->setEnabled(shown);
     seeTestGraph_->setEnabled(shown);
     testInMain_->setEnabled(shown && shown_->mainWindow.DF.has_value());
+    planNextStudy_->setEnabled(shown);
     testInMain_->setAccessibleDescription(shown && !shown_->mainWindow.DF ? shown_->mainWindow.note : QString());
     testInMainNote_->setText(shown ? shown_->mainWindow.note : QString());
     sentence_->setText(shown ? shown_->sentence.html : QString());
     if (!shown)
         return;
-    const ResultTable& table = shown_->table;
-    resultsModel_->setColumnCount(static_cast<int>(table.columns.size()));
-    resultsModel_->setHorizontalHeaderLabels(table.columns);
-    results_->horizontalHeader()->setVisible(table.columns.size() > 1);
-    for (const ResultRow& row : table.rows) {
-        QList<QStandardItem*> items;
-        for (qsizetype column = 0; column < row.shown.size(); ++column) {
-            auto* item = new QStandardItem(row.shown[column]);
-            const QString columnName = table.columns[column].isEmpty() || row.bothTests
-                                           ? QString()
-                                           : QStringLiteral(", ") + table.columns[column];
-            item->setData(row.label + columnName + QStringLiteral(": ") + row.shown[column], Qt::AccessibleTextRole);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            items.append(item);
-        }
-        resultsModel_->appendRow(items);
-        const int at = resultsModel_->rowCount() - 1;
-        resultsModel_->setVerticalHeaderItem(at, new QStandardItem(row.label));
-        if (row.bothTests)
-            results_->setSpan(at, 0, 1, static_cast<int>(table.columns.size()));
-    }
+    ShowResultTable(*results_, *resultsModel_, shown_->table);
     emit testGraphChanged(shown_->graph);
 }
 
@@ -325,4 +305,10 @@ void TTestWindow::seeTestGraphAsked()
 {
     if (shown_)
         emit seeTestGraph(shown_->graph);
+}
+
+void TTestWindow::planNextStudyAsked()
+{
+    if (shown_)
+        emit planNextStudy(shown_->next);
 }

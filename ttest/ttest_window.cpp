@@ -20,11 +20,11 @@
 
 #include "calc/decimal_separator.h"
 #include "desktop/push_button.h"
+#include "desktop/summary_field.h"
 #include "desktop/window_geometry.h"
 #include "stats/data_reader.h"
 #include "ttest/data_box.h"
 #include "ttest/data_column_model.h"
-#include "ttest/summary_field.h"
 
 namespace {
 
@@ -197,6 +197,10 @@ QWidget* TTestWindow::makeResults()
     auto* toMain = new QHBoxLayout;
     toMain->addWidget(seeTestGraph_);
     toMain->addWidget(testInMain_);
+    planNextStudy_ = MakeButton(area, QStringLiteral("Plan the next study"),
+                                QStringLiteral("Opens power and sample size with this test's design, alternative, "
+                                               "alpha and observed d (Ctrl+P opens it alone)"));
+    toMain->addWidget(planNextStudy_);
     toMain->addStretch();
     layout->addLayout(toMain);
     layout->addWidget(testInMainNote_);
@@ -222,6 +226,7 @@ void TTestWindow::connectControls()
     connect(testInMain_, &QPushButton::clicked, this, &TTestWindow::testInMainWindowAsked);
     connect(seeTestGraph_, &QPushButton::clicked, this, &TTestWindow::seeTestGraphAsked);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this, this, &TTestWindow::seeTestGraphAsked);
+    connect(planNextStudy_, &QPushButton::clicked, this, &TTestWindow::planNextStudyAsked);
     connect(&dataRun_, &QFutureWatcher<DataRun>::finished, this, &TTestWindow::showDataRun);
     // Ctrl+C in the results; a field, a data box and the sentence keep their own.
     auto* copy = new QAction(QStringLiteral("Copy results"), results_);

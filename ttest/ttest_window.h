@@ -71,6 +71,7 @@ public:
     QPushButton* seeTestGraphButton() const { return seeTestGraph_; }
     QPushButton* testInMainButton() const { return testInMain_; }
     QLabel* testInMainNote() const { return testInMainNote_; }
+    QPushButton* planNextStudyButton() const { return planNextStudy_; }
     // Results are still to come: the fields' after the event loop's turn,
     // the data's from their run.
     bool resultsPending() const { return resultsDue_ || awaitingData_; }
@@ -82,6 +83,8 @@ signals:
     void seeTestGraph(const TTestFigures& figures);
     // New results, for a graph window already open to follow.
     void testGraphChanged(const TTestFigures& figures);
+    // "Plan the next study": the test's design, alternative, α and observed d.
+    void planNextStudy(const NextStudy& next);
 
 private:
     QWidget* makeSettings();
@@ -113,6 +116,7 @@ private:
     void copyFullPrecision() const;
     void testInMainWindowAsked();
     void seeTestGraphAsked();
+    void planNextStudyAsked();
     void placeOnScreen();
 
     QComboBox* design_;
@@ -136,6 +140,7 @@ private:
     QPushButton* seeTestGraph_;
     QPushButton* testInMain_;
     QLabel* testInMainNote_;
+    QPushButton* planNextStudy_;
     bool resultsDue_ = false;
     std::optional<ShownTest> shown_;
     QFutureWatcher<DataRun> dataRun_;

@@ -22,6 +22,7 @@
 #include "graphs/drawing/density_graph.h"
 #include "graphs/graph_window.h"
 #include "graphs/picture_view.h"
+#include "power/power_window.h"
 #include "table/critical_values_window.h"
 #include "ttest/ttest_window.h"
 #include "ui/closing_window.h"
@@ -108,6 +109,8 @@ void TForm1::connectHandlers()
     addApplicationShortcut(Qt::CTRL | Qt::Key_T, &TForm1::Button8Click);
     // "Run a test": a key that no text field takes on X11.
     addApplicationShortcut(Qt::CTRL | Qt::Key_R, &TForm1::Button9Click);
+    // "Plan" and "Power": a key that no text field takes on X11 either.
+    addApplicationShortcut(Qt::CTRL | Qt::Key_P, &TForm1::PowerClick);
 }
 
 // In every window of the calculator, unless a dialog is open.
@@ -387,6 +390,8 @@ void TForm1::Button9Click()
                 [this](const QString& t, int DF) { RunGuarded([&] { TestFromTTest(t, DF); }); });
         connect(tTestWindow_.get(), &TTestWindow::seeTestGraph, this, &TForm1::ShowTestGraph);
         connect(tTestWindow_.get(), &TTestWindow::testGraphChanged, this, &TForm1::FollowTestGraph);
+        connect(tTestWindow_.get(), &TTestWindow::planNextStudy, this,
+                [this](const NextStudy& next) { RunGuarded([&] { PlanFromTTest(next); }); });
     }
     ShowInFront(tTestWindow_.get());
 }
@@ -404,6 +409,19 @@ void TForm1::FollowTestGraph(const TTestFigures& figures)
 {
     if (testGraphWindow_)
         testGraphWindow_->setTest(figures);
+}
+
+void TForm1::PowerClick()
+{
+    if (!powerWindow_)
+        powerWindow_ = std::make_unique<PowerWindow>();
+    ShowInFront(powerWindow_.get());
+}
+
+void TForm1::PlanFromTTest(const NextStudy& next)
+{
+    PowerClick();
+    powerWindow_->planNextStudy(next.design, next.alternative, next.alpha, next.d);
 }
 
 // As the user would type them: the DF field, then T, then Calculate.

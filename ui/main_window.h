@@ -27,6 +27,8 @@ class CriticalValuesWindow;
 class TTestGraphWindow;
 class TTestWindow;
 struct TTestFigures;
+class PowerWindow;
+struct NextStudy;
 class FieldEdit;
 class QFrame;
 class QLabel;
@@ -111,6 +113,11 @@ public:
     void FollowTestGraph(const TTestFigures& figures);
     TTestGraphWindow* testGraphWindow() const { return testGraphWindow_.get(); }
 
+    // The window of power and sample size (also Ctrl+P), made when first opened.
+    void PowerClick();
+    void PlanFromTTest(const NextStudy& next);
+    PowerWindow* powerWindow() const { return powerWindow_.get(); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -127,4 +134,5 @@ private:
     std::unique_ptr<CriticalValuesWindow> tableWindow_;
     std::unique_ptr<TTestWindow> tTestWindow_;
     std::unique_ptr<TTestGraphWindow> testGraphWindow_;
+    std::unique_ptr<PowerWindow> powerWindow_;
 };

@@ -44,9 +44,10 @@ int TraceStop(const GraphTrace& trace, double t)
 
 int HundredthsAt(const GraphTrace& trace, double pictureX)
 {
-    // Far off the axis the value is far off too; the clamp keeps it an int.
+    // Far off the axis the value is far off too; the clamp keeps it an int
+    // (2e9: the power curve's n reaches 2e7).
     const long double t = XAt(trace.axes, pictureX - kPixelCentre.x());
-    return NearestStop(std::clamp(t * 100, -1e6L, 1e6L), trace.step);
+    return NearestStop(std::clamp(t * 100, -2e9L, 2e9L), trace.step);
 }
 
 bool OverXAxis(const GraphTrace& trace, double pictureX)
@@ -57,6 +58,8 @@ bool OverXAxis(const GraphTrace& trace, double pictureX)
 
 QStringList TraceReadoutLines(const GraphTrace& trace, int hundredths)
 {
+    if (trace.readoutLines)
+        return trace.readoutLines(hundredths);
     const double t = TraceT(hundredths);
     const TraceReadout readout = trace.readout(trace.DF, t);
     QStringList lines{QStringLiteral("t = ") + QString::fromStdString(Format("%0.2f", t)),

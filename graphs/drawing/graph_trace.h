@@ -42,6 +42,8 @@ struct GraphTrace {
     std::vector<TraceInterval> filled{};
     GraphAxes axes{};                                // the picture's axes
     std::function<QPointF(int hundredths)> curveAt;  // the drawn curve's exact point at t
+    // A picture whose x is no t reads its own lines there; none: the readout's.
+    std::function<QStringList(int hundredths)> readoutLines{};
 };
 
 // The nearest hundredth of t, held to the designed graphs' axis, -4 to 4.

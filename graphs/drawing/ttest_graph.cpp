@@ -2,6 +2,7 @@
 
 #include "calc/number_format.h"
 #include "calc/student_t.h"
+#include "graphs/drawing/alternative_text.h"
 #include "graphs/drawing/graph_card.h"
 #include "graphs/drawing/graph_picture.h"
 #include "graphs/drawing/graph_trace.h"
@@ -56,19 +57,6 @@ QString AlphaText(double alpha)
     while (decimals < 6 && std::abs(std::round(alpha * std::pow(10, decimals)) - alpha * std::pow(10, decimals)) > 1e-9)
         ++decimals;
     return QString::fromStdString(Fixed(alpha, decimals));
-}
-
-QString AlternativeText(Alternative alternative)
-{
-    switch (alternative) {
-    case Alternative::Less:
-        return QStringLiteral("one-sided, less");
-    case Alternative::Greater:
-        return QStringLiteral("one-sided, greater");
-    case Alternative::TwoSided:
-        break;
-    }
-    return QStringLiteral("two-sided");
 }
 
 // The tails beyond `t` that the alternative counts.

@@ -6,6 +6,8 @@
 
 namespace {
 
+// A long axis (the power curve's n) is heard from at most about this many points.
+constexpr int kMostVoices = 8000;
 constexpr double kFadeSeconds = 0.005;
 // The fuller timbre: the second and third harmonics over the fundamental,
 // whose sum peaks at 1.4405 times the fundamental's peak.
@@ -89,8 +91,10 @@ CurvePoints CurvePointsOf(const GraphTrace& trace, const SoundSpan& span)
                        .click = trace.click,
                        .filled = trace.filled};
     const int step = span.to >= span.from ? 1 : -1;
-    for (int hundredths = span.from; hundredths != span.to + step; hundredths += step)
-        points.heights.push_back(HeightAt(trace, hundredths));
+    const int steps = (span.to - span.from) * step;
+    points.stride = std::max(1, steps / kMostVoices);
+    for (int k = 0; k * points.stride < steps + points.stride; ++k)
+        points.heights.push_back(HeightAt(trace, span.from + step * std::min(k * points.stride, steps)));
     return points;
 }
 
@@ -108,9 +112,11 @@ std::vector<float> CurveSound(const CurvePoints& points)
         double left;
         double right;
     };
+    const int stride = points.stride;
+    const int lastVoice = static_cast<int>(points.heights.size()) - 1;
     std::vector<Voice> voices;
-    for (int k = 0; k <= steps; ++k) {
-        const int hundredths = span.from + step * k;
+    for (int k = 0; k <= lastVoice; ++k) {
+        const int hundredths = span.from + step * std::min(k * stride, steps);
         const double angle = Position(points, hundredths) * std::numbers::pi / 2;
         voices.push_back({Pitch(points.heights[k]), std::cos(angle), std::sin(angle)});
     }
@@ -121,10 +127,11 @@ std::vector<float> CurveSound(const CurvePoints& points)
     double phase = 0;
     for (int frame = 0; frame < frames; ++frame) {
         const double travelled = static_cast<double>(frame) / frames * steps;
-        const auto before = static_cast<int>(travelled);
-        const double share = travelled - before;
+        const double voiced = travelled / stride;
+        const auto before = static_cast<int>(voiced);
+        const double share = voiced - before;
         const Voice& from = voices[before];
-        const Voice& to = voices[std::min(before + 1, steps)];
+        const Voice& to = voices[std::min(before + 1, lastVoice)];
         const auto glide = [share](double a, double b) { return a + share * (b - a); };
 
         const double target = InFilledArea(points, span.from + step * travelled) ? 1 : 0;
@@ -141,7 +148,8 @@ std::vector<float> CurveSound(const CurvePoints& points)
     if (points.click && steps > 0) {
         const int passed = (*points.click - span.from) * step;
         if (0 <= passed && passed <= steps)
-            AddClick(samples, passed * frames / steps, Position(points, *points.click));
+            AddClick(samples, static_cast<int>(static_cast<long long>(passed) * frames / steps),
+                     Position(points, *points.click));
     }
     return samples;
 }

@@ -41,8 +41,11 @@ constexpr SoundSpan TraceTone(int hundredths)
 // window's thread only reads the points.
 struct CurvePoints {
     SoundSpan span;
-    std::vector<double> heights;  // at each hundredth from span.from to span.to, as a share of the y axis
-    int leftEnd;                  // the x axis' ends, in hundredths, for the stereo position
+    // From span.from to span.to, every `stride` hundredths and at span.to, as a
+    // share of the y axis: every hundredth but on a long axis.
+    std::vector<double> heights;
+    int stride = 1;
+    int leftEnd;  // the x axis' ends, in hundredths, for the stereo position
     int rightEnd;
     std::optional<int> click;  // the trace's, in hundredths
     std::vector<TraceInterval> filled;

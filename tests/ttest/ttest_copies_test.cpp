@@ -11,7 +11,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "ttest/summary_field.h"
+#include "desktop/summary_field.h"
 #include "ttest_window_fixture.h"
 
 namespace {

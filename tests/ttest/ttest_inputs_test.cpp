@@ -13,9 +13,9 @@
 #include <QTest>
 #include <map>
 
+#include "desktop/summary_field.h"
 #include "ttest/data_box.h"
 #include "ttest/data_column_model.h"
-#include "ttest/summary_field.h"
 #include "ttest_window_fixture.h"
 
 namespace {

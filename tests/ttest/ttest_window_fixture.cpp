@@ -9,8 +9,8 @@
 #include <QTest>
 #include <cmath>
 
+#include "desktop/summary_field.h"
 #include "ttest/data_box.h"
-#include "ttest/summary_field.h"
 
 const char* const kSleepGroup1 = "0.7\n-1.6\n-0.2\n-1.2\n-0.1\n3.4\n3.7\n0.8\n0.0\n2.0\n";
 const char* const kSleepGroup2 = "1.9\n0.8\n1.1\n0.1\n-0.1\n4.4\n5.5\n1.6\n4.6\n3.4\n";

@@ -12,12 +12,12 @@
 #include "calc/student_t.h"
 #include "calculator_fixture.h"
 #include "desktop/show_in_front.h"
+#include "desktop/summary_field.h"
 #include "graphs/graph_window.h"
 #include "graphs/picture_view.h"
 #include "table/critical_values_window.h"
 #include "ttest/data_box.h"
 #include "ttest/data_column_model.h"
-#include "ttest/summary_field.h"
 #include "ttest/ttest_window.h"
 #include "ui/startup.h"
 

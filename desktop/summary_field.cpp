@@ -1,4 +1,4 @@
-#include "ttest/summary_field.h"
+#include "desktop/summary_field.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,0 +1,261 @@
+// The power window's handler of its inputs: read the fields, solve the plan
+// in the statistics, show it or say what stands in the way.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+#include "calc/conversion_errors.h"
+#include "calc/number_parsing.h"
+#include "desktop/show_in_front.h"
+#include "desktop/summary_field.h"
+#include "graphs/drawing/hypotheses_graph.h"
+#include "graphs/drawing/power_curve_graph.h"
+#include "graphs/graph_window.h"
+#include "power/power_window.h"
+#include "stats/planned_effect.h"
+#include "stats/power_curve.h"
+
+namespace {
+
+// What a field says of a figure that the plan cannot take.
+QString FieldMessage(PlanProblem problem)
+{
+    switch (problem) {
+    case PlanProblem::NotFinite:
+        return QStringLiteral("Not a finite number");
+    case PlanProblem::AlphaOutsideRange:
+        return QStringLiteral("α must be above 0 and below 1");
+    case PlanProblem::PowerOutsideRange:
+        return QStringLiteral("The power must be above α and below 1");
+    case PlanProblem::EffectZero:
+        return QStringLiteral("no sample size reaches a power above α when the effect is 0");
+    case PlanProblem::EffectAgainstAlternative:
+        return QStringLiteral("A one-sided test's effect has the alternative's sign");
+    case PlanProblem::SDNotPositive:
+        return QStringLiteral("SD must be above 0");
+    case PlanProblem::CorrelationOutsideRange:
+        return QStringLiteral("r must be from -1 to 1");
+    case PlanProblem::DifferencesSDZero:
+        return QStringLiteral("Both SDs equal and r = 1: the differences do not vary");
+    case PlanProblem::RatioNotPositive:
+        return QStringLiteral("The ratio must be above 0");
+    case PlanProblem::NBelowTwo:
+        return QStringLiteral("n must be 2 or more in each group");
+    case PlanProblem::NNotWhole:
+        return QStringLiteral("n must be a whole number");
+    case PlanProblem::NBeyondLimit:
+        return QStringLiteral("more than 10 million per group");
+    case PlanProblem::NotSolved:
+        return QStringLiteral("The equation gave no finite answer");
+    }
+    return {};
+}
+
+}  // namespace
+
+void PowerWindow::showResults()
+{
+    clearMessages();
+    shown_.reset();
+    PlanSettings settings = this->settings();
+    if (const std::optional<PlanOutcome> outcome = solve(settings)) {
+        if (outcome->plan)
+            shown_ = ShowPlan(settings, *outcome->plan);
+        else
+            showProblems(outcome->problems);
+    }
+    showPlan();
+}
+
+void PowerWindow::clearMessages()
+{
+    for (const auto& field : fields_)
+        field->setMessage({});
+    message_->clear();
+}
+
+// A figure as typed, with either decimal separator; nothing for an empty
+// field, and for one that is no number, with the message beside it.
+std::optional<double> PowerWindow::readField(Field which)
+{
+    SummaryField& read = field(which);
+    const QString text = read.edit()->text();
+    if (text.trimmed().isEmpty()) {
+        read.setMessage(QStringLiteral("Needed"));
+        return std::nullopt;
+    }
+    try {
+        return StringToFloat(text.toStdString());
+    } catch (const FloatingPointOverflow&) {
+        read.setMessage(QStringLiteral("Not a finite number"));
+    } catch (const ConversionError&) {
+        read.setMessage(QStringLiteral("Not a number"));
+    }
+    return std::nullopt;
+}
+
+PlanSettings PowerWindow::settings() const
+{
+    PlanSettings settings;
+    settings.design = static_cast<StudyDesign>(design_->currentIndex());
+    settings.alternative = static_cast<Alternative>(alternative_->currentIndex());
+    return settings;
+}
+
+// d as typed, or from the difference and the SD or SDs.
+std::optional<double> PowerWindow::readEffect()
+{
+    const int from = effectFrom_->currentIndex();
+    if (from == EffectSizeD)
+        return readField(D);
+    const std::optional<double> difference = readField(Difference);
+    PlannedEffect effect;
+    if (from == DifferenceAndSD) {
+        const std::optional<double> sd = readField(SD);
+        if (!difference || !sd)
+            return std::nullopt;
+        effect = EffectFromDifference(*difference, *sd);
+    } else {
+        const std::optional<double> sd1 = readField(SD1);
+        const std::optional<double> sd2 = readField(SD2);
+        const std::optional<double> r = readField(Correlation);
+        if (!difference || !sd1 || !sd2 || !r)
+            return std::nullopt;
+        effect = EffectFromPairedSDs(*difference, *sd1, *sd2, *r);
+    }
+    showProblems(effect.problems);
+    return effect.d;
+}
+
+// The plan's outcome, or nothing while a field cannot be read; every field
+// the plan takes is read, so that each one that cannot be says so.
+std::optional<PlanOutcome> PowerWindow::solve(PlanSettings& settings)
+{
+    const int solveFor = solveFor_->currentIndex();
+    const std::optional<double> alpha = readField(Alpha);
+    const std::optional<double> ratio = settings.design == StudyDesign::TwoSample ? readField(AllocationRatio) : 1.0;
+    const std::optional<double> power = solveFor != Power ? readField(PowerField) : 0.0;
+    const std::optional<double> n = solveFor != SampleSize ? readField(N) : 0.0;
+    const std::optional<double> d = solveFor != EffectSize ? readEffect() : 0.0;
+    if (!alpha || !ratio || !power || !n || !d)
+        return std::nullopt;
+    settings.alpha = *alpha;
+    settings.allocationRatio = *ratio;
+    switch (solveFor) {
+    case SampleSize:
+        return SolveSampleSize(settings, *d, *power);
+    case Power:
+        return SolvePower(settings, *d, *n);
+    default:
+        return SolveEffectSize(settings, *n, *power);
+    }
+}
+
+// Each problem beside its field; one that no field holds above the results.
+void PowerWindow::showProblems(const PlanProblems& problems)
+{
+    const bool fromD = effectFrom_->currentIndex() == EffectSizeD;
+    for (const PlanInputProblem& problem : problems) {
+        std::optional<Field> where;
+        switch (problem.figure) {
+        case PlanFigure::Alpha:
+            where = Alpha;
+            break;
+        case PlanFigure::Power:
+            where = PowerField;
+            break;
+        case PlanFigure::EffectSize:
+        case PlanFigure::Difference:
+            where = fromD ? D : Difference;
+            break;
+        case PlanFigure::SD:
+            where = SD;
+            break;
+        case PlanFigure::SD1:
+            where = SD1;
+            break;
+        case PlanFigure::SD2:
+            where = SD2;
+            break;
+        case PlanFigure::Correlation:
+            where = Correlation;
+            break;
+        case PlanFigure::N:
+            where = solveFor_->currentIndex() == SampleSize ? std::nullopt : std::optional(N);
+            break;
+        case PlanFigure::AllocationRatio:
+            where = AllocationRatio;
+            break;
+        }
+        const QString message = FieldMessage(problem.problem);
+        if (where)
+            field(*where).setMessage(message);
+        else
+            message_->setText(message_->text().isEmpty() ? message : message_->text() + QLatin1Char('\n') + message);
+    }
+}
+
+void PowerWindow::showPlan()
+{
+    const bool shown = shown_.has_value();
+    for (QPushButton* button : {copySentence_, copyResults_, copyFullPrecision_, seeHypotheses_, seePowerCurve_})
+        button->setEnabled(shown);
+    sentence_->setText(shown ? shown_->sentence : QString());
+    resultsModel_->clear();
+    if (shown)
+        ShowResultTable(*results_, *resultsModel_, shown_->table);
+    showPictures();
+}
+
+// Open pictures follow the plan; they keep the last one while there is none.
+void PowerWindow::showPictures()
+{
+    if (!shown_)
+        return;
+    if (hypothesesWindow_)
+        hypothesesWindow_->setPicture(DrawHypothesesGraph(shown_->settings, shown_->plan));
+    if (powerCurveWindow_)
+        powerCurveWindow_->setPicture(
+            DrawPowerCurveGraph(shown_->settings, shown_->plan, PowerCurve(shown_->settings, shown_->plan)));
+}
+
+void PowerWindow::seeHypotheses()
+{
+    if (!hypothesesWindow_)
+        hypothesesWindow_ =
+            std::make_unique<PictureWindow>(QStringLiteral("Hypotheses"), QStringLiteral("Power: both hypotheses"));
+    showPictures();
+    ShowInFront(hypothesesWindow_.get());
+}
+
+void PowerWindow::seePowerCurve()
+{
+    if (!powerCurveWindow_)
+        powerCurveWindow_ =
+            std::make_unique<PictureWindow>(QStringLiteral("PowerCurve"), QStringLiteral("Power against n"));
+    showPictures();
+    ShowInFront(powerCurveWindow_.get());
+}
+
+void PowerWindow::copySentence() const
+{
+    if (shown_)
+        QApplication::clipboard()->setText(shown_->sentence);
+}
+
+void PowerWindow::copyResults() const
+{
+    if (shown_)
+        QApplication::clipboard()->setText(TableText(shown_->table, false));
+}
+
+void PowerWindow::copyFullPrecision() const
+{
+    if (shown_)
+        QApplication::clipboard()->setText(TableText(shown_->table, true));
+}

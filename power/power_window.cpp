@@ -1,0 +1,222 @@
+#include "power/power_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "desktop/push_button.h"
+#include "desktop/summary_field.h"
+#include "desktop/window_geometry.h"
+#include "graphs/graph_window.h"
+
+namespace {
+
+// The order of the items is the order of the enums' values; the designs'
+// and alternatives' are the t-test window's.
+const char* const kDesigns[] = {"One sample", "Paired", "Two independent samples"};
+const char* const kAlternatives[] = {"Two-sided", "Less", "Greater"};
+const char* const kSolveFor[] = {"Sample size", "Power", "Effect size"};
+const char* const kEffectFrom[] = {"Effect size d", "Difference and SD", "Difference, both SDs and r"};
+
+QComboBox* MakeChoice(QWidget* parent, QFormLayout* form, const QString& caption, const auto& items)
+{
+    auto* choice = new QComboBox(parent);
+    for (const char* item : items)
+        choice->addItem(QString::fromUtf8(item));
+    choice->setAccessibleName(caption);
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(choice);
+    form->addRow(label, choice);
+    return choice;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& description)
+{
+    auto* button = new PushButton(parent);
+    button->setText(caption);
+    button->setAccessibleDescription(description);
+    return button;
+}
+
+}  // namespace
+
+PowerWindow::PowerWindow()
+{
+    setObjectName(QStringLiteral("Power"));
+    setWindowTitle(QStringLiteral("Power and sample size"));
+    setAccessibleDescription(QStringLiteral("Plans a t-test's sample size, power or smallest effect; Ctrl+P in any "
+                                            "window opens it"));
+    auto* columns = new QHBoxLayout(this);
+    columns->addWidget(makeSettings(), 1);
+    columns->addWidget(makeResults(), 1);
+    connectControls();
+    design_->setCurrentIndex(static_cast<int>(StudyDesign::TwoSample));
+    showChoices();
+    placeOnScreen();
+}
+
+PowerWindow::~PowerWindow() = default;
+
+// Its own size, at least forty lines high, within the screen's available
+// area and centred on it.
+void PowerWindow::placeOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    const QSize wanted(std::max(sizeHint().width(), fontMetrics().averageCharWidth() * 110),
+                       std::max(sizeHint().height(), fontMetrics().lineSpacing() * 30));
+    const QSize outer = wanted.grownBy(kEstimatedFrame).boundedTo(available.size());
+    SetOuterGeometry(this, QRect(available.center() - QPoint(outer.width() / 2, outer.height() / 2), outer));
+}
+
+QWidget* PowerWindow::makeSettings()
+{
+    auto* settings = new QWidget(this);
+    auto* form = new QFormLayout(settings);
+    form->setContentsMargins(0, 0, 0, 0);
+    design_ = MakeChoice(settings, form, QStringLiteral("Design"), kDesigns);
+    alternative_ = MakeChoice(settings, form, QStringLiteral("Alternative"), kAlternatives);
+    solveFor_ = MakeChoice(settings, form, QStringLiteral("Solve for"), kSolveFor);
+    fields_[Alpha] = std::make_unique<SummaryField>(form, QStringLiteral("Alpha"), QStringLiteral("0.05"));
+    fields_[PowerField] = std::make_unique<SummaryField>(form, QStringLiteral("Power"), QStringLiteral("0.9"));
+    effectFrom_ = MakeChoice(settings, form, QStringLiteral("Effect from"), kEffectFrom);
+    fields_[D] = std::make_unique<SummaryField>(form, QStringLiteral("Effect size d"), QStringLiteral("0.5"));
+    planningNote_ = new QLabel(settings);
+    planningNote_->setWordWrap(true);
+    form->addRow(planningNote_);
+    fields_[Difference] = std::make_unique<SummaryField>(form, QStringLiteral("Difference"));
+    fields_[SD] = std::make_unique<SummaryField>(form, QStringLiteral("SD"));
+    fields_[SD1] = std::make_unique<SummaryField>(form, QStringLiteral("SD 1"));
+    fields_[SD2] = std::make_unique<SummaryField>(form, QStringLiteral("SD 2"));
+    fields_[Correlation] = std::make_unique<SummaryField>(form, QStringLiteral("Correlation r"));
+    fields_[N] = std::make_unique<SummaryField>(form, QStringLiteral("n per group"), QStringLiteral("20"));
+    fields_[AllocationRatio] =
+        std::make_unique<SummaryField>(form, QStringLiteral("Allocation ratio"), QStringLiteral("1"));
+    fields_[AllocationRatio]->edit()->setAccessibleDescription(QStringLiteral("n2/n1"));
+    return settings;
+}
+
+QWidget* PowerWindow::makeResults()
+{
+    auto* area = new QWidget(this);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    message_ = new QLabel(area);
+    message_->setWordWrap(true);
+    layout->addWidget(message_);
+    resultsModel_ = new QStandardItemModel(this);
+    results_ = new QTableView(area);
+    results_->setModel(resultsModel_);
+    results_->setObjectName(QStringLiteral("Results"));
+    results_->setAccessibleName(QStringLiteral("Results"));
+    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_->setWordWrap(false);
+    results_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    results_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(results_, 1);
+
+    sentence_ = new QLabel(area);
+    sentence_->setWordWrap(true);
+    sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    sentence_->setAccessibleName(QStringLiteral("Sentence for the protocol"));
+    sentence_->setMinimumHeight(sentence_->fontMetrics().lineSpacing() * 3);
+    sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(sentence_);
+    rNote_ = new QLabel(QStringLiteral("Exact from the noncentral t; a two-sided test counts both tails. R's "
+                                       "power.t.test counts one tail unless strict = TRUE."),
+                        area);
+    rNote_->setWordWrap(true);
+    layout->addWidget(rNote_);
+
+    copySentence_ = MakeButton(area, QStringLiteral("Copy sentence"), QStringLiteral("Copies the sentence"));
+    copyResults_ = MakeButton(area, QStringLiteral("Copy results"), QStringLiteral("Ctrl+C in the results"));
+    copyFullPrecision_ = MakeButton(area, QStringLiteral("Copy at full precision"), QStringLiteral("Ctrl+Shift+C"));
+    auto* copies = new QHBoxLayout;
+    copies->addWidget(copySentence_);
+    copies->addWidget(copyResults_);
+    copies->addWidget(copyFullPrecision_);
+    copies->addStretch();
+    layout->addLayout(copies);
+
+    seeHypotheses_ = MakeButton(area, QStringLiteral("See both hypotheses"),
+                                QStringLiteral("The null and the alternative distribution of t, with α and β"));
+    seePowerCurve_ = MakeButton(area, QStringLiteral("See power against n"), QStringLiteral("The power curve"));
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(seeHypotheses_);
+    pictures->addWidget(seePowerCurve_);
+    pictures->addStretch();
+    layout->addLayout(pictures);
+    return area;
+}
+
+void PowerWindow::connectControls()
+{
+    for (QComboBox* choice : {design_, solveFor_, effectFrom_})
+        connect(choice, &QComboBox::currentIndexChanged, this, &PowerWindow::showChoices);
+    connect(alternative_, &QComboBox::currentIndexChanged, this, &PowerWindow::showResults);
+    for (const auto& field : fields_)
+        connect(field->edit(), &QLineEdit::textChanged, this, &PowerWindow::showResults);
+    connect(copySentence_, &QPushButton::clicked, this, &PowerWindow::copySentence);
+    connect(copyResults_, &QPushButton::clicked, this, &PowerWindow::copyResults);
+    connect(copyFullPrecision_, &QPushButton::clicked, this, &PowerWindow::copyFullPrecision);
+    connect(seeHypotheses_, &QPushButton::clicked, this, &PowerWindow::seeHypotheses);
+    connect(seePowerCurve_, &QPushButton::clicked, this, &PowerWindow::seePowerCurve);
+    // Ctrl+C in the results; a field and the sentence keep their own.
+    auto* copy = new QAction(QStringLiteral("Copy results"), results_);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    results_->addAction(copy);
+    results_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(copy, &QAction::triggered, this, &PowerWindow::copyResults);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, this, &PowerWindow::copyFullPrecision);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+}
+
+// Only the fields that the design, the unknown and the effect's figures take
+// are shown.
+void PowerWindow::showChoices()
+{
+    const bool paired = design_->currentIndex() == static_cast<int>(StudyDesign::Paired);
+    const int solveFor = solveFor_->currentIndex();
+    auto* form = static_cast<QFormLayout*>(effectFrom_->parentWidget()->layout());
+    // Both SDs and r are the paired design's alone.
+    if (!paired && effectFrom_->currentIndex() == BothSDsAndR)
+        effectFrom_->setCurrentIndex(DifferenceAndSD);
+    qobject_cast<QStandardItemModel*>(effectFrom_->model())->item(BothSDsAndR)->setEnabled(paired);
+    const bool effectGiven = solveFor != EffectSize;
+    const int from = effectFrom_->currentIndex();
+    form->setRowVisible(effectFrom_, effectGiven);
+    field(PowerField).setVisible(solveFor != Power);
+    field(N).setVisible(solveFor != SampleSize);
+    field(D).setVisible(effectGiven && from == EffectSizeD);
+    field(Difference).setVisible(effectGiven && from != EffectSizeD);
+    field(SD).setVisible(effectGiven && from == DifferenceAndSD);
+    field(SD1).setVisible(effectGiven && from == BothSDsAndR);
+    field(SD2).setVisible(effectGiven && from == BothSDsAndR);
+    field(Correlation).setVisible(effectGiven && from == BothSDsAndR);
+    field(AllocationRatio).setVisible(design_->currentIndex() == static_cast<int>(StudyDesign::TwoSample));
+    field(SD).setCaption(paired ? QStringLiteral("SD of the differences") : QStringLiteral("SD"));
+    form->setRowVisible(planningNote_, effectGiven && !planningNote_->text().isEmpty());
+    showResults();
+}
+
+void PowerWindow::planNextStudy(StudyDesign design, Alternative alternative, double alpha, double d)
+{
+    design_->setCurrentIndex(static_cast<int>(design));
+    alternative_->setCurrentIndex(static_cast<int>(alternative));
+    solveFor_->setCurrentIndex(SampleSize);
+    effectFrom_->setCurrentIndex(EffectSizeD);
+    field(Alpha).edit()->setText(QString::number(alpha, 'g', 15));
+    field(D).edit()->setText(QString::number(d, 'g', 15));
+    planningNote_->setText(QStringLiteral("The observed d, for planning the next study: the power of a study "
+                                          "computed from its own effect size says nothing new."));
+    showChoices();
+}

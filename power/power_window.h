@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "calc/alternative.h"
+#include "power/shown_plan.h"
+#include "stats/power.h"
+#include "stats/study_design.h"
+
+class PictureWindow;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+class SummaryField;
+
+// The window "Power and sample size": a t-test's plan solved for the sample
+// size, the power or the smallest effect, exact from the noncentral t, with a
+// sentence for the protocol, copies as shown and at full precision, and the
+// pictures of both hypotheses and of the power against n. An ordinary window
+// in the desktop's font and colours, laid out by layouts; Esc hides it.
+class PowerWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The choices' items, in their order.
+    enum SolveFor { SampleSize, Power, EffectSize };
+    enum EffectFrom { EffectSizeD, DifferenceAndSD, BothSDsAndR };
+
+    // The fields, by what they hold.
+    enum Field { Alpha, PowerField, D, Difference, SD, SD1, SD2, Correlation, N, AllocationRatio, FieldCount };
+
+    PowerWindow();
+    ~PowerWindow() override;
+
+    // A test's design, alternative, α and observed d, to plan the next study
+    // by; the effect size's field says that this is what it is for.
+    void planNextStudy(StudyDesign design, Alternative alternative, double alpha, double d);
+
+    QComboBox* designChoice() const { return design_; }
+    QComboBox* alternative() const { return alternative_; }
+    QComboBox* solveFor() const { return solveFor_; }
+    QComboBox* effectFrom() const { return effectFrom_; }
+    SummaryField& field(Field which) const { return *fields_[which]; }
+    // What stands in the way of results.
+    QLabel* message() const { return message_; }
+    QTableView* results() const { return results_; }
+    QLabel* sentence() const { return sentence_; }
+    // Beside the effect size: a note that the plan is for the next study.
+    QLabel* planningNote() const { return planningNote_; }
+    QPushButton* copySentenceButton() const { return copySentence_; }
+    QPushButton* copyResultsButton() const { return copyResults_; }
+    QPushButton* copyFullPrecisionButton() const { return copyFullPrecision_; }
+    QPushButton* hypothesesButton() const { return seeHypotheses_; }
+    QPushButton* powerCurveButton() const { return seePowerCurve_; }
+    PictureWindow* hypothesesWindow() const { return hypothesesWindow_.get(); }
+    PictureWindow* powerCurveWindow() const { return powerCurveWindow_.get(); }
+    // The solved plan, while there is one.
+    const std::optional<ShownPlan>& shownPlan() const { return shown_; }
+
+private:
+    QWidget* makeSettings();
+    QWidget* makeResults();
+    void connectControls();
+    void showChoices();
+    void showResults();
+    void clearMessages();
+    std::optional<double> readField(Field which);
+    std::optional<double> readEffect();
+    PlanSettings settings() const;
+    std::optional<PlanOutcome> solve(PlanSettings& settings);
+    void showProblems(const PlanProblems& problems);
+    void showPlan();
+    void showPictures();
+    void copySentence() const;
+    void copyResults() const;
+    void copyFullPrecision() const;
+    void seeHypotheses();
+    void seePowerCurve();
+    void placeOnScreen();
+
+    QComboBox* design_;
+    QComboBox* alternative_;
+    QComboBox* solveFor_;
+    QComboBox* effectFrom_;
+    std::array<std::unique_ptr<SummaryField>, FieldCount> fields_;
+    QLabel* planningNote_;
+    QLabel* message_;
+    QTableView* results_;
+    QStandardItemModel* resultsModel_;
+    QLabel* sentence_;
+    QLabel* rNote_;
+    QPushButton* copySentence_;
+    QPushButton* copyResults_;
+    QPushButton* copyFullPrecision_;
+    QPushButton* seeHypotheses_;
+    QPushButton* seePowerCurve_;
+    std::optional<ShownPlan> shown_;
+    std::unique_ptr<PictureWindow> hypothesesWindow_;
+    std::unique_ptr<PictureWindow> powerCurveWindow_;
+};
