@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/push_button.h"
+#include "desktop/result_table.h"
 #include "desktop/summary_field.h"
 #include "desktop/window_geometry.h"
 #include "graphs/graph_window.h"
@@ -113,22 +113,9 @@ QWidget* PowerWindow::makeResults()
     message_->setWordWrap(true);
     layout->addWidget(message_);
     resultsModel_ = new QStandardItemModel(this);
-    results_ = new QTableView(area);
-    results_->setModel(resultsModel_);
-    results_->setObjectName(QStringLiteral("Results"));
-    results_->setAccessibleName(QStringLiteral("Results"));
-    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    results_->setWordWrap(false);
-    results_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    results_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    results_ = MakeResultsView(area, resultsModel_);
     layout->addWidget(results_, 1);
-
-    sentence_ = new QLabel(area);
-    sentence_->setWordWrap(true);
-    sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    sentence_->setAccessibleName(QStringLiteral("Sentence for the protocol"));
-    sentence_->setMinimumHeight(sentence_->fontMetrics().lineSpacing() * 3);
-    sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    sentence_ = MakeSentenceLabel(area, QStringLiteral("Sentence for the protocol"));
     layout->addWidget(sentence_);
     rNote_ = new QLabel(QStringLiteral("Exact from the noncentral t; a two-sided test counts both tails. R's "
                                        "power.t.test counts one tail unless strict = TRUE."),
@@ -170,12 +157,7 @@ void PowerWindow::connectControls()
     connect(seeHypotheses_, &QPushButton::clicked, this, &PowerWindow::seeHypotheses);
     connect(seePowerCurve_, &QPushButton::clicked, this, &PowerWindow::seePowerCurve);
     // Ctrl+C in the results; a field and the sentence keep their own.
-    auto* copy = new QAction(QStringLiteral("Copy results"), results_);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    results_->addAction(copy);
-    results_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(copy, &QAction::triggered, this, &PowerWindow::copyResults);
+    connect(AddCopyResultsAction(results_), &QAction::triggered, this, &PowerWindow::copyResults);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, this, &PowerWindow::copyFullPrecision);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +19,7 @@
 
 #include "calc/decimal_separator.h"
 #include "desktop/push_button.h"
+#include "desktop/result_table.h"
 #include "desktop/summary_field.h"
 #include "desktop/window_geometry.h"
 #include "stats/data_reader.h"
@@ -158,26 +158,9 @@ QWidget* TTestWindow::makeResults()
     message_->setWordWrap(true);
     layout->addWidget(message_);
     resultsModel_ = new QStandardItemModel(this);
-    results_ = new QTableView(area);
-    results_->setModel(resultsModel_);
-    results_->setObjectName(QStringLiteral("Results"));
-    results_->setAccessibleName(QStringLiteral("Results"));
-    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab goes on to the sentence and the buttons; the arrows move in the table.
-    results_->setTabKeyNavigation(false);
-    results_->setWordWrap(false);
-    results_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    results_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    results_ = MakeResultsView(area, resultsModel_);
     layout->addWidget(results_, 1);
-
-    sentence_ = new QLabel(area);
-    sentence_->setWordWrap(true);
-    sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    sentence_->setAccessibleName(QStringLiteral("Sentence for the report"));
-    // Room for the sentence on two or three lines, which the layout does not
-    // ask of a wrapped label in a window of a given height.
-    sentence_->setMinimumHeight(sentence_->fontMetrics().lineSpacing() * 3);
-    sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    sentence_ = MakeSentenceLabel(area, QStringLiteral("Sentence for the report"));
     layout->addWidget(sentence_);
 
     copySentence_ = MakeButton(area, QStringLiteral("Copy sentence"),
@@ -229,12 +212,7 @@ void TTestWindow::connectControls()
     connect(planNextStudy_, &QPushButton::clicked, this, &TTestWindow::planNextStudyAsked);
     connect(&dataRun_, &QFutureWatcher<DataRun>::finished, this, &TTestWindow::showDataRun);
     // Ctrl+C in the results; a field, a data box and the sentence keep their own.
-    auto* copy = new QAction(QStringLiteral("Copy results"), results_);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    results_->addAction(copy);
-    results_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(copy, &QAction::triggered, this, &TTestWindow::copyResults);
+    connect(AddCopyResultsAction(results_), &QAction::triggered, this, &TTestWindow::copyResults);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, this, &TTestWindow::copyFullPrecision);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "desktop/show_in_front.h"
 #include "graphs/graph_window.h"
 #include "ui/startup.h"
 
@@ -71,4 +72,14 @@ void CalculatorFixture::showGraphsThenFocus(QWidget* control)
 QString CalculatorFixture::Localised(const char* text)
 {
     return QString::fromLatin1(text).replace(QLatin1Char('.'), QChar::fromLatin1(DecimalSeparator));
+}
+
+void CalculatorFixture::FocusIn(QWidget* control)
+{
+    QWidget* window = control->window();
+    ShowInFront(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString() << " not active";
+    control->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == control; }))
+        << "no focus in " << control->objectName().toStdString();
 }

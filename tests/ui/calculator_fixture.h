@@ -32,6 +32,10 @@ protected:
     // focus in `control`, as a user who clicks back into it.
     void showGraphsThenFocus(QWidget* control);
 
+    // Brings `control`'s window to the front, active, with the focus in
+    // `control`, within a bound.
+    static void FocusIn(QWidget* control);
+
     TForm1& form() const;
     BoxWatcher* boxes = nullptr;
 

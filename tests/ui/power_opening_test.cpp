@@ -26,17 +26,6 @@ namespace {
 
 using PowerOpening = CalculatorFixture;
 
-// Active, with the focus in `control`, within a bound.
-void FocusIn(QWidget* control)
-{
-    QWidget* window = control->window();
-    ShowInFront(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString() << " not active";
-    control->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == control; }))
-        << "no focus in " << control->objectName().toStdString();
-}
-
 // Ctrl+P from a focused field of each window, or the focused picture of a
 // graph window, which has no field; the same window each time, on the screen.
 TEST_F(PowerOpening, CtrlPOpensTheSameWindowFromAFocusedFieldInEveryWindow)

@@ -25,17 +25,6 @@ namespace {
 
 using TTestOpening = CalculatorFixture;
 
-// Active, with the focus in `control`, within a bound.
-void FocusIn(QWidget* control)
-{
-    QWidget* window = control->window();
-    ShowInFront(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString() << " not active";
-    control->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == control; }))
-        << "no focus in " << control->objectName().toStdString();
-}
-
 TEST_F(TTestOpening, ItsButtonTakesThePanelsFreeCornerAndMovesNothing)
 {
     QPushButton* button = form().Button9;
