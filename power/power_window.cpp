@@ -12,7 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "desktop/push_button.h"
+#include "desktop/form_controls.h"
 #include "desktop/result_table.h"
 #include "desktop/summary_field.h"
 #include "desktop/window_geometry.h"
@@ -26,26 +26,6 @@ const char* const kDesigns[] = {"One sample", "Paired", "Two independent samples
 const char* const kAlternatives[] = {"Two-sided", "Less", "Greater"};
 const char* const kSolveFor[] = {"Sample size", "Power", "Effect size"};
 const char* const kEffectFrom[] = {"Effect size d", "Difference and SD", "Difference, both SDs and r"};
-
-QComboBox* MakeChoice(QWidget* parent, QFormLayout* form, const QString& caption, const auto& items)
-{
-    auto* choice = new QComboBox(parent);
-    for (const char* item : items)
-        choice->addItem(QString::fromUtf8(item));
-    choice->setAccessibleName(caption);
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(choice);
-    form->addRow(label, choice);
-    return choice;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& description)
-{
-    auto* button = new PushButton(parent);
-    button->setText(caption);
-    button->setAccessibleDescription(description);
-    return button;
-}
 
 }  // namespace
 

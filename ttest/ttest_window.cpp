@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 #include "calc/decimal_separator.h"
-#include "desktop/push_button.h"
+#include "desktop/form_controls.h"
 #include "desktop/result_table.h"
 #include "desktop/summary_field.h"
 #include "desktop/window_geometry.h"
@@ -32,26 +32,6 @@ namespace {
 const char* const kDesigns[] = {"One sample", "Paired", "Two independent samples"};
 const char* const kInputs[] = {"Summary figures", "Data"};
 const char* const kAlternatives[] = {"Two-sided", "Less", "Greater"};
-
-QComboBox* MakeChoice(QWidget* parent, QFormLayout* form, const QString& caption, const auto& items)
-{
-    auto* choice = new QComboBox(parent);
-    for (const char* item : items)
-        choice->addItem(QString::fromUtf8(item));
-    choice->setAccessibleName(caption);
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(choice);
-    form->addRow(label, choice);
-    return choice;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& description)
-{
-    auto* button = new PushButton(parent);
-    button->setText(caption);
-    button->setAccessibleDescription(description);
-    return button;
-}
 
 }  // namespace
 
