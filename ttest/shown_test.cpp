@@ -58,8 +58,8 @@ public:
 
     void addGroup(const QString& name, const GroupSummary& group)
     {
-        addValues(
-            name + QStringLiteral(" n"), [](double n, char) { return FormatCount(n); }, {group.n}, true);
+        const auto count = [](double n, char) { return FormatCount(n); };
+        addValues(name + QStringLiteral(" n"), count, {group.n}, true);
         addValues(name + QStringLiteral(" mean"), FormatFigure, {group.mean}, true);
         addValues(name + QStringLiteral(" SD"), FormatFigure, {group.SD}, true);
         addValues(name + QStringLiteral(" SE"), FormatFigure, {group.SE}, true);
@@ -68,7 +68,9 @@ public:
     ResultTable table;
 
 private:
-    void addRow(const QString& label, Formatter format, const std::vector<const TTest*>& tests, double TTest::*value)
+    using TestFigure = double TTest::*;
+
+    void addRow(const QString& label, Formatter format, const std::vector<const TTest*>& tests, TestFigure value)
     {
         std::vector<double> values;
         for (const TTest* test : tests)

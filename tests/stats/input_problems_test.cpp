@@ -41,31 +41,23 @@ DataColumn Column(const std::string& text)
 const GroupFigures kGood{10, 5, 2};
 const TestOptions kOptions;
 
+// One row a line, which the formatter's versions would each break differently.
+// clang-format off
 const ProblemRow kRows[] = {
     {"n below 2",
-     [] {
-         return ProblemsOf(OneSampleTest(GroupFigures{1, 5, 2}, kOptions));
-     },
+     [] { return ProblemsOf(OneSampleTest(GroupFigures{1, 5, 2}, kOptions)); },
      {{Problem::NBelowTwo, Source::Group1, Figure::N}}},
     {"n not whole",
-     [] {
-         return ProblemsOf(TwoSampleTest(kGood, GroupFigures{7.5, 5, 2}, kOptions));
-     },
+     [] { return ProblemsOf(TwoSampleTest(kGood, GroupFigures{7.5, 5, 2}, kOptions)); },
      {{Problem::NNotWhole, Source::Group2, Figure::N}}},
     {"n negative and not whole",
-     [] {
-         return ProblemsOf(OneSampleTest(GroupFigures{-0.5, 5, 2}, kOptions));
-     },
+     [] { return ProblemsOf(OneSampleTest(GroupFigures{-0.5, 5, 2}, kOptions)); },
      {{Problem::NNotWhole, Source::Group1, Figure::N}}},
     {"SD of 0",
-     [] {
-         return ProblemsOf(OneSampleTest(GroupFigures{10, 5, 0}, kOptions));
-     },
+     [] { return ProblemsOf(OneSampleTest(GroupFigures{10, 5, 0}, kOptions)); },
      {{Problem::SpreadNotPositive, Source::Group1, Figure::Spread}}},
     {"SD below 0",
-     [] {
-         return ProblemsOf(PairedTest(GroupFigures{10, 5, -1}, kOptions));
-     },
+     [] { return ProblemsOf(PairedTest(GroupFigures{10, 5, -1}, kOptions)); },
      {{Problem::SpreadNotPositive, Source::Differences, Figure::Spread}}},
     {"SE of 0",
      [] {
@@ -75,34 +67,22 @@ const ProblemRow kRows[] = {
      },
      {{Problem::SpreadNotPositive, Source::Group1, Figure::Spread}}},
     {"Welch: one SD 0 is allowed",
-     [] {
-         return ProblemsOf(TwoSampleTest(kGood, GroupFigures{8, 1, 0}, kOptions));
-     },
+     [] { return ProblemsOf(TwoSampleTest(kGood, GroupFigures{8, 1, 0}, kOptions)); },
      {}},
     {"Welch: both SDs 0",
-     [] {
-         return ProblemsOf(TwoSampleTest(GroupFigures{10, 5, 0}, GroupFigures{8, 1, 0}, kOptions));
-     },
+     [] { return ProblemsOf(TwoSampleTest(GroupFigures{10, 5, 0}, GroupFigures{8, 1, 0}, kOptions)); },
      {{Problem::BothSpreadsZero, Source::Test, Figure::Spread}}},
     {"Welch: an SD below 0",
-     [] {
-         return ProblemsOf(TwoSampleTest(GroupFigures{10, 5, -2}, kGood, kOptions));
-     },
+     [] { return ProblemsOf(TwoSampleTest(GroupFigures{10, 5, -2}, kGood, kOptions)); },
      {{Problem::SpreadNotPositive, Source::Group1, Figure::Spread}}},
     {"r above 1",
-     [] {
-         return ProblemsOf(PairedTestFromCorrelation(kGood, GroupFigures{10, 4, 3}, 1.01, kOptions));
-     },
+     [] { return ProblemsOf(PairedTestFromCorrelation(kGood, GroupFigures{10, 4, 3}, 1.01, kOptions)); },
      {{Problem::CorrelationOutsideRange, Source::Test, Figure::Correlation}}},
     {"r below -1",
-     [] {
-         return ProblemsOf(PairedTestFromCorrelation(kGood, GroupFigures{10, 4, 3}, -1.5, kOptions));
-     },
+     [] { return ProblemsOf(PairedTestFromCorrelation(kGood, GroupFigures{10, 4, 3}, -1.5, kOptions)); },
      {{Problem::CorrelationOutsideRange, Source::Test, Figure::Correlation}}},
     {"r of 1 with equal SDs: the differences' SD is 0",
-     [] {
-         return ProblemsOf(PairedTestFromCorrelation(kGood, GroupFigures{10, 4, 2}, 1, kOptions));
-     },
+     [] { return ProblemsOf(PairedTestFromCorrelation(kGood, GroupFigures{10, 4, 2}, 1, kOptions)); },
      {{Problem::ZeroSD, Source::Differences, Figure::Spread}}},
     {"confidence of 0",
      [] { return ProblemsOf(OneSampleTest(kGood, WithConfidence(0))); },
@@ -114,19 +94,13 @@ const ProblemRow kRows[] = {
      [] { return ProblemsOf(OneSampleTest(kGood, WithConfidence(NAN))); },
      {{Problem::ConfidenceOutsideRange, Source::Test, Figure::Confidence}}},
     {"a mean not finite",
-     [] {
-         return ProblemsOf(OneSampleTest(GroupFigures{10, kInf, 2}, kOptions));
-     },
+     [] { return ProblemsOf(OneSampleTest(GroupFigures{10, kInf, 2}, kOptions)); },
      {{Problem::NotFinite, Source::Group1, Figure::Mean}}},
     {"an SD not finite",
-     [] {
-         return ProblemsOf(TwoSampleTest(kGood, GroupFigures{10, 1, NAN}, kOptions));
-     },
+     [] { return ProblemsOf(TwoSampleTest(kGood, GroupFigures{10, 1, NAN}, kOptions)); },
      {{Problem::NotFinite, Source::Group2, Figure::Spread}}},
     {"an n not finite",
-     [] {
-         return ProblemsOf(OneSampleTest(GroupFigures{kInf, 1, 2}, kOptions));
-     },
+     [] { return ProblemsOf(OneSampleTest(GroupFigures{kInf, 1, 2}, kOptions)); },
      {{Problem::NotFinite, Source::Group1, Figure::N}}},
     {"a test value not finite",
      [] {
@@ -139,23 +113,17 @@ const ProblemRow kRows[] = {
      [] { return ProblemsOf(PairedTestFromCorrelation(kGood, kGood, NAN, kOptions)); },
      {{Problem::NotFinite, Source::Test, Figure::Correlation}}},
     {"every bad figure at once",
-     [] {
-         return ProblemsOf(TwoSampleTest(GroupFigures{1, 5, -1}, GroupFigures{2.5, NAN, 1}, WithConfidence(120)));
-     },
+     [] { return ProblemsOf(TwoSampleTest(GroupFigures{1, 5, -1}, GroupFigures{2.5, NAN, 1}, WithConfidence(120))); },
      {{Problem::NBelowTwo, Source::Group1, Figure::N},
       {Problem::SpreadNotPositive, Source::Group1, Figure::Spread},
       {Problem::NNotWhole, Source::Group2, Figure::N},
       {Problem::NotFinite, Source::Group2, Figure::Mean},
       {Problem::ConfidenceOutsideRange, Source::Test, Figure::Confidence}}},
     {"a mean difference a double cannot hold",
-     [] {
-         return ProblemsOf(TwoSampleTest({10, 1.7e308, 1}, {10, -1.7e308, 1}, kOptions));
-     },
+     [] { return ProblemsOf(TwoSampleTest({10, 1.7e308, 1}, {10, -1.7e308, 1}, kOptions)); },
      {{Problem::ResultOutOfRange, Source::Test, Figure::Result}}},
     {"a t a double cannot hold",
-     [] {
-         return ProblemsOf(OneSampleTest({10, 1e300, 1e-300}, kOptions));
-     },
+     [] { return ProblemsOf(OneSampleTest({10, 1e300, 1e-300}, kOptions)); },
      {{Problem::ResultOutOfRange, Source::Test, Figure::Result}}},
     {"an SD from an SE a double cannot hold",
      [] {
@@ -186,6 +154,7 @@ const ProblemRow kRows[] = {
      [] { return ProblemsOf(OneSampleTest(Column("1\n1e400\n3"), kOptions).outcome); },
      {{Problem::NotFinite, Source::Group1, Figure::Data}}},
 };
+// clang-format on
 
 class BadFigures : public testing::TestWithParam<ProblemRow> {};
 
