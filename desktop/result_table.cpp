@@ -1,8 +1,6 @@
 #include "desktop/result_table.h"
 
-#include <QAction>
 #include <QHeaderView>
-#include <QLabel>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -43,39 +41,4 @@ void ShowResultTable(QTableView& view, QStandardItemModel& model, const ResultTa
         if (row.bothTests)
             view.setSpan(at, 0, 1, static_cast<int>(table.columns.size()));
     }
-}
-
-QTableView* MakeResultsView(QWidget* parent, QStandardItemModel* model)
-{
-    auto* view = new QTableView(parent);
-    view->setModel(model);
-    view->setObjectName(QStringLiteral("Results"));
-    view->setAccessibleName(QStringLiteral("Results"));
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setTabKeyNavigation(false);
-    view->setWordWrap(false);
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    return view;
-}
-
-QAction* AddCopyResultsAction(QTableView* view)
-{
-    auto* copy = new QAction(QStringLiteral("Copy results"), view);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    view->addAction(copy);
-    view->setContextMenuPolicy(Qt::ActionsContextMenu);
-    return copy;
-}
-
-QLabel* MakeSentenceLabel(QWidget* parent, const QString& accessibleName)
-{
-    auto* sentence = new QLabel(parent);
-    sentence->setWordWrap(true);
-    sentence->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    sentence->setAccessibleName(accessibleName);
-    sentence->setMinimumHeight(sentence->fontMetrics().lineSpacing() * 3);
-    sentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return sentence;
 }

@@ -1,13 +1,10 @@
 // The power window's handler of its inputs: read the fields, solve the plan
 // in the statistics, show it or say what stands in the way.
 
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
 
 #include "calc/conversion_errors.h"
 #include "calc/number_parsing.h"
@@ -76,7 +73,7 @@ void PowerWindow::clearMessages()
 {
     for (const auto& field : fields_)
         field->setMessage({});
-    message_->clear();
+    panel_->clearMessage();
 }
 
 // A figure as typed, with either decimal separator; nothing for an empty
@@ -196,19 +193,19 @@ void PowerWindow::showProblems(const PlanProblems& problems)
         if (where)
             field(*where).setMessage(message);
         else
-            message_->setText(message_->text().isEmpty() ? message : message_->text() + QLatin1Char('\n') + message);
+            panel_->addMessage(message);
     }
 }
 
 void PowerWindow::showPlan()
 {
     const bool shown = shown_.has_value();
-    for (QPushButton* button : {copySentence_, copyResults_, copyFullPrecision_, seeHypotheses_, seePowerCurve_})
+    for (QPushButton* button : {seeHypotheses_, seePowerCurve_})
         button->setEnabled(shown);
-    sentence_->setText(shown ? shown_->sentence : QString());
-    resultsModel_->clear();
     if (shown)
-        ShowResultTable(*results_, *resultsModel_, shown_->table);
+        panel_->showResults(shown_->table, shown_->sentence);
+    else
+        panel_->clearResults();
     showPictures();
 }
 
@@ -240,22 +237,4 @@ void PowerWindow::seePowerCurve()
             std::make_unique<PictureWindow>(QStringLiteral("PowerCurve"), QStringLiteral("Power against n"));
     showPictures();
     ShowInFront(powerCurveWindow_.get());
-}
-
-void PowerWindow::copySentence() const
-{
-    if (shown_)
-        QApplication::clipboard()->setText(shown_->sentence);
-}
-
-void PowerWindow::copyResults() const
-{
-    if (shown_)
-        QApplication::clipboard()->setText(TableText(shown_->table, false));
-}
-
-void PowerWindow::copyFullPrecision() const
-{
-    if (shown_)
-        QApplication::clipboard()->setText(TableText(shown_->table, true));
 }

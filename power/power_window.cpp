@@ -1,6 +1,5 @@
 #include "power/power_window.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -9,11 +8,9 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include "desktop/form_controls.h"
-#include "desktop/result_table.h"
 #include "desktop/summary_field.h"
 #include "desktop/window_geometry.h"
 #include "graphs/graph_window.h"
@@ -86,32 +83,13 @@ QWidget* PowerWindow::makeSettings()
 
 QWidget* PowerWindow::makeResults()
 {
-    auto* area = new QWidget(this);
-    auto* layout = new QVBoxLayout(area);
-    layout->setContentsMargins(0, 0, 0, 0);
-    message_ = new QLabel(area);
-    message_->setWordWrap(true);
-    layout->addWidget(message_);
-    resultsModel_ = new QStandardItemModel(this);
-    results_ = MakeResultsView(area, resultsModel_);
-    layout->addWidget(results_, 1);
-    sentence_ = MakeSentenceLabel(area, QStringLiteral("Sentence for the protocol"));
-    layout->addWidget(sentence_);
+    panel_ = new ResultsPanel(this, QStringLiteral("Sentence for the protocol"), QStringLiteral("Copies the sentence"));
+    QWidget* area = panel_;
     rNote_ = new QLabel(QStringLiteral("Exact from the noncentral t; a two-sided test counts both tails. R's "
                                        "power.t.test counts one tail unless strict = TRUE."),
                         area);
     rNote_->setWordWrap(true);
-    layout->addWidget(rNote_);
-
-    copySentence_ = MakeButton(area, QStringLiteral("Copy sentence"), QStringLiteral("Copies the sentence"));
-    copyResults_ = MakeButton(area, QStringLiteral("Copy results"), QStringLiteral("Ctrl+C in the results"));
-    copyFullPrecision_ = MakeButton(area, QStringLiteral("Copy at full precision"), QStringLiteral("Ctrl+Shift+C"));
-    auto* copies = new QHBoxLayout;
-    copies->addWidget(copySentence_);
-    copies->addWidget(copyResults_);
-    copies->addWidget(copyFullPrecision_);
-    copies->addStretch();
-    layout->addLayout(copies);
+    panel_->addNote(rNote_);
 
     seeHypotheses_ = MakeButton(area, QStringLiteral("See both hypotheses"),
                                 QStringLiteral("The null and the alternative distribution of t, with α and β"));
@@ -120,8 +98,8 @@ QWidget* PowerWindow::makeResults()
     pictures->addWidget(seeHypotheses_);
     pictures->addWidget(seePowerCurve_);
     pictures->addStretch();
-    layout->addLayout(pictures);
-    return area;
+    panel_->rows()->addLayout(pictures);
+    return panel_;
 }
 
 void PowerWindow::connectControls()
@@ -131,14 +109,8 @@ void PowerWindow::connectControls()
     connect(alternative_, &QComboBox::currentIndexChanged, this, &PowerWindow::showResults);
     for (const auto& field : fields_)
         connect(field->edit(), &QLineEdit::textChanged, this, &PowerWindow::showResults);
-    connect(copySentence_, &QPushButton::clicked, this, &PowerWindow::copySentence);
-    connect(copyResults_, &QPushButton::clicked, this, &PowerWindow::copyResults);
-    connect(copyFullPrecision_, &QPushButton::clicked, this, &PowerWindow::copyFullPrecision);
     connect(seeHypotheses_, &QPushButton::clicked, this, &PowerWindow::seeHypotheses);
     connect(seePowerCurve_, &QPushButton::clicked, this, &PowerWindow::seePowerCurve);
-    // Ctrl+C in the results; a field and the sentence keep their own.
-    connect(AddCopyResultsAction(results_), &QAction::triggered, this, &PowerWindow::copyResults);
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, this, &PowerWindow::copyFullPrecision);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 

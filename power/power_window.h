@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calc/alternative.h"
+#include "desktop/results_panel.h"
 #include "power/shown_plan.h"
 #include "stats/power.h"
 #include "stats/study_design.h"
@@ -14,7 +15,6 @@ class PictureWindow;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QStandardItemModel;
 class QTableView;
 class SummaryField;
 
@@ -47,14 +47,14 @@ public:
     QComboBox* effectFrom() const { return effectFrom_; }
     SummaryField& field(Field which) const { return *fields_[which]; }
     // What stands in the way of results.
-    QLabel* message() const { return message_; }
-    QTableView* results() const { return results_; }
-    QLabel* sentence() const { return sentence_; }
+    QLabel* message() const { return panel_->message(); }
+    QTableView* results() const { return panel_->results(); }
+    QLabel* sentence() const { return panel_->sentence(); }
     // Beside the effect size: a note that the plan is for the next study.
     QLabel* planningNote() const { return planningNote_; }
-    QPushButton* copySentenceButton() const { return copySentence_; }
-    QPushButton* copyResultsButton() const { return copyResults_; }
-    QPushButton* copyFullPrecisionButton() const { return copyFullPrecision_; }
+    QPushButton* copySentenceButton() const { return panel_->copySentenceButton(); }
+    QPushButton* copyResultsButton() const { return panel_->copyResultsButton(); }
+    QPushButton* copyFullPrecisionButton() const { return panel_->copyFullPrecisionButton(); }
     QPushButton* hypothesesButton() const { return seeHypotheses_; }
     QPushButton* powerCurveButton() const { return seePowerCurve_; }
     PictureWindow* hypothesesWindow() const { return hypothesesWindow_.get(); }
@@ -76,9 +76,6 @@ private:
     void showProblems(const PlanProblems& problems);
     void showPlan();
     void showPictures();
-    void copySentence() const;
-    void copyResults() const;
-    void copyFullPrecision() const;
     void seeHypotheses();
     void seePowerCurve();
     void placeOnScreen();
@@ -89,14 +86,8 @@ private:
     QComboBox* effectFrom_;
     std::array<std::unique_ptr<SummaryField>, FieldCount> fields_;
     QLabel* planningNote_;
-    QLabel* message_;
-    QTableView* results_;
-    QStandardItemModel* resultsModel_;
-    QLabel* sentence_;
+    ResultsPanel* panel_;
     QLabel* rNote_;
-    QPushButton* copySentence_;
-    QPushButton* copyResults_;
-    QPushButton* copyFullPrecision_;
     QPushButton* seeHypotheses_;
     QPushButton* seePowerCurve_;
     std::optional<ShownPlan> shown_;

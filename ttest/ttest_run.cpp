@@ -1,15 +1,10 @@
 // The t-test window's handler of its inputs: read the fields or the boxes,
 // run the statistics, show their results or say what stands in the way.
 
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QTableView>
 
 #include "calc/conversion_errors.h"
 #include "calc/decimal_separator.h"
@@ -94,14 +89,14 @@ void TTestWindow::clearMessages()
 {
     for (const auto& field : fields_)
         field->setMessage({});
-    message_->clear();
+    panel_->clearMessage();
     for (const int group : {1, 2})
         dataBox(group)->setAccessibleDescription({});
 }
 
 void TTestWindow::addMessage(const QString& message)
 {
-    message_->setText(message_->text().isEmpty() ? message : message_->text() + QLatin1Char('\n') + message);
+    panel_->addMessage(message);
 }
 
 // A figure as typed, with either decimal separator; nothing for an empty
@@ -256,43 +251,18 @@ void TTestWindow::showProblems(const InputProblems& problems)
 
 void TTestWindow::showShownTest()
 {
-    resultsModel_->clear();
     const bool shown = shown_.has_value();
-    copySentence_->setEnabled(shown);
-    copyResults_->setEnabled(shown);
-    copyFullPrecision_->setEnabled(shown);
     seeTestGraph_->setEnabled(shown);
     testInMain_->setEnabled(shown && shown_->mainWindow.DF.has_value());
     planNextStudy_->setEnabled(shown);
     testInMain_->setAccessibleDescription(shown && !shown_->mainWindow.DF ? shown_->mainWindow.note : QString());
     testInMainNote_->setText(shown ? shown_->mainWindow.note : QString());
-    sentence_->setText(shown ? shown_->sentence.html : QString());
-    if (!shown)
+    if (!shown) {
+        panel_->clearResults();
         return;
-    ShowResultTable(*results_, *resultsModel_, shown_->table);
+    }
+    panel_->showResults(shown_->table, shown_->sentence.plain, shown_->sentence.html);
     emit testGraphChanged(shown_->graph);
-}
-
-void TTestWindow::copySentence() const
-{
-    if (!shown_)
-        return;
-    auto* both = new QMimeData;
-    both->setText(shown_->sentence.plain);
-    both->setHtml(shown_->sentence.html);
-    QApplication::clipboard()->setMimeData(both);
-}
-
-void TTestWindow::copyResults() const
-{
-    if (shown_)
-        QApplication::clipboard()->setText(TableText(shown_->table, false));
-}
-
-void TTestWindow::copyFullPrecision() const
-{
-    if (shown_)
-        QApplication::clipboard()->setText(TableText(shown_->table, true));
 }
 
 void TTestWindow::testInMainWindowAsked()

@@ -1,6 +1,5 @@
 #include "ttest/ttest_window.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,14 +11,11 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "calc/decimal_separator.h"
 #include "desktop/form_controls.h"
-#include "desktop/result_table.h"
 #include "desktop/summary_field.h"
 #include "desktop/window_geometry.h"
 #include "stats/data_reader.h"
@@ -131,29 +127,9 @@ QWidget* TTestWindow::makeSummaryPage()
 
 QWidget* TTestWindow::makeResults()
 {
-    auto* area = new QWidget(this);
-    auto* layout = new QVBoxLayout(area);
-    layout->setContentsMargins(0, 0, 0, 0);
-    message_ = new QLabel(area);
-    message_->setWordWrap(true);
-    layout->addWidget(message_);
-    resultsModel_ = new QStandardItemModel(this);
-    results_ = MakeResultsView(area, resultsModel_);
-    layout->addWidget(results_, 1);
-    sentence_ = MakeSentenceLabel(area, QStringLiteral("Sentence for the report"));
-    layout->addWidget(sentence_);
-
-    copySentence_ = MakeButton(area, QStringLiteral("Copy sentence"),
-                               QStringLiteral("Copies the sentence as plain text and as formatted text"));
-    copyResults_ = MakeButton(area, QStringLiteral("Copy results"), QStringLiteral("Ctrl+C in the results"));
-    copyFullPrecision_ = MakeButton(area, QStringLiteral("Copy at full precision"), QStringLiteral("Ctrl+Shift+C"));
-    auto* copies = new QHBoxLayout;
-    copies->addWidget(copySentence_);
-    copies->addWidget(copyResults_);
-    copies->addWidget(copyFullPrecision_);
-    copies->addStretch();
-    layout->addLayout(copies);
-
+    panel_ = new ResultsPanel(this, QStringLiteral("Sentence for the report"),
+                              QStringLiteral("Copies the sentence as plain text and as formatted text"));
+    QWidget* area = panel_;
     seeTestGraph_ = MakeButton(area, QStringLiteral("See test graph"), QStringLiteral("Ctrl+G"));
     testInMain_ = MakeButton(area, QStringLiteral("Test T in the main window"), {});
     testInMainNote_ = new QLabel(area);
@@ -165,9 +141,9 @@ QWidget* TTestWindow::makeResults()
                                                "alpha and observed d (Ctrl+P opens it alone)"));
     toMain->addWidget(planNextStudy_);
     toMain->addStretch();
-    layout->addLayout(toMain);
-    layout->addWidget(testInMainNote_);
-    return area;
+    panel_->rows()->addLayout(toMain);
+    panel_->rows()->addWidget(testInMainNote_);
+    return panel_;
 }
 
 void TTestWindow::connectControls()
@@ -183,17 +159,11 @@ void TTestWindow::connectControls()
         connect(dataBox(group)->cells(), &DataColumnModel::cellsChanged, this, &TTestWindow::scheduleResults);
         connect(dataBox(group), &DataBox::pasteAsked, this, [this, group] { pasteInto(group); });
     }
-    connect(copySentence_, &QPushButton::clicked, this, &TTestWindow::copySentence);
-    connect(copyResults_, &QPushButton::clicked, this, &TTestWindow::copyResults);
-    connect(copyFullPrecision_, &QPushButton::clicked, this, &TTestWindow::copyFullPrecision);
     connect(testInMain_, &QPushButton::clicked, this, &TTestWindow::testInMainWindowAsked);
     connect(seeTestGraph_, &QPushButton::clicked, this, &TTestWindow::seeTestGraphAsked);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this, this, &TTestWindow::seeTestGraphAsked);
     connect(planNextStudy_, &QPushButton::clicked, this, &TTestWindow::planNextStudyAsked);
     connect(&dataRun_, &QFutureWatcher<DataRun>::finished, this, &TTestWindow::showDataRun);
-    // Ctrl+C in the results; a field, a data box and the sentence keep their own.
-    connect(AddCopyResultsAction(results_), &QAction::triggered, this, &TTestWindow::copyResults);
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, this, &TTestWindow::copyFullPrecision);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "desktop/results_panel.h"
 #include "stats/input_problem.h"
 #include "stats/t_test.h"
 #include "ttest/data_run.h"
@@ -17,7 +18,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QStandardItemModel;
 class QTableView;
 class SummaryField;
 
@@ -62,12 +62,12 @@ public:
     SummaryField& field(Field which) const { return *fields_[which]; }
     DataBox* dataBox(int group) const { return group == 1 ? group1Data_ : group2Data_; }
     // What stands in the way of results, or notes on them.
-    QLabel* message() const { return message_; }
-    QTableView* results() const { return results_; }
-    QLabel* sentence() const { return sentence_; }
-    QPushButton* copySentenceButton() const { return copySentence_; }
-    QPushButton* copyResultsButton() const { return copyResults_; }
-    QPushButton* copyFullPrecisionButton() const { return copyFullPrecision_; }
+    QLabel* message() const { return panel_->message(); }
+    QTableView* results() const { return panel_->results(); }
+    QLabel* sentence() const { return panel_->sentence(); }
+    QPushButton* copySentenceButton() const { return panel_->copySentenceButton(); }
+    QPushButton* copyResultsButton() const { return panel_->copyResultsButton(); }
+    QPushButton* copyFullPrecisionButton() const { return panel_->copyFullPrecisionButton(); }
     QPushButton* seeTestGraphButton() const { return seeTestGraph_; }
     QPushButton* testInMainButton() const { return testInMain_; }
     QLabel* testInMainNote() const { return testInMainNote_; }
@@ -111,9 +111,6 @@ private:
     void showProblems(const InputProblems& problems);
     void addMessage(const QString& message);
     void showShownTest();
-    void copySentence() const;
-    void copyResults() const;
-    void copyFullPrecision() const;
     void testInMainWindowAsked();
     void seeTestGraphAsked();
     void planNextStudyAsked();
@@ -130,13 +127,7 @@ private:
     QLabel* group2Caption_;
     DataBox* group1Data_;
     DataBox* group2Data_;
-    QLabel* message_;
-    QTableView* results_;
-    QStandardItemModel* resultsModel_;
-    QLabel* sentence_;
-    QPushButton* copySentence_;
-    QPushButton* copyResults_;
-    QPushButton* copyFullPrecision_;
+    ResultsPanel* panel_;
     QPushButton* seeTestGraph_;
     QPushButton* testInMain_;
     QLabel* testInMainNote_;
