@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "calc/conversion_errors.h"
+#include "calc/number_parsing.h"
+
 SummaryField::SummaryField(QFormLayout* form, const QString& caption, const QString& text)
     : form_(form), caption_(new QLabel(form->parentWidget())), row_(new QWidget(form->parentWidget())),
       edit_(new QLineEdit(text, row_)), message_(new QLabel(row_))
@@ -34,4 +37,23 @@ void SummaryField::setMessage(const QString& message)
 void SummaryField::setVisible(bool visible)
 {
     form_->setRowVisible(row_, visible);
+}
+
+bool SummaryField::isEmpty() const
+{
+    return edit_->text().trimmed().isEmpty();
+}
+
+std::optional<double> SummaryField::figure()
+{
+    if (isEmpty())
+        return std::nullopt;
+    try {
+        return StringToFloat(edit_->text().toStdString());
+    } catch (const FloatingPointOverflow&) {
+        setMessage(QStringLiteral("Not a finite number"));
+    } catch (const ConversionError&) {
+        setMessage(QStringLiteral("Not a number"));
+    }
+    return std::nullopt;
 }

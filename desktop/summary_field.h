@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QFormLayout;
 class QLabel;
@@ -18,6 +19,11 @@ public:
     void setCaption(const QString& caption);
     void setMessage(const QString& message);
     void setVisible(bool visible);
+
+    // The figure as typed, with either decimal separator; nothing for an
+    // empty field, and for one that is no number, with the message beside it.
+    std::optional<double> figure();
+    bool isEmpty() const;
 
 private:
     QFormLayout* form_;

@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "calc/conversion_errors.h"
-#include "calc/number_parsing.h"
 #include "desktop/show_in_front.h"
 #include "desktop/summary_field.h"
 #include "graphs/drawing/hypotheses_graph.h"
@@ -76,24 +74,13 @@ void PowerWindow::clearMessages()
     panel_->clearMessage();
 }
 
-// A figure as typed, with either decimal separator; nothing for an empty
-// field, and for one that is no number, with the message beside it.
+// A figure as typed; an empty field, which the plan needs, says so.
 std::optional<double> PowerWindow::readField(Field which)
 {
     SummaryField& read = field(which);
-    const QString text = read.edit()->text();
-    if (text.trimmed().isEmpty()) {
+    if (read.isEmpty())
         read.setMessage(QStringLiteral("Needed"));
-        return std::nullopt;
-    }
-    try {
-        return StringToFloat(text.toStdString());
-    } catch (const FloatingPointOverflow&) {
-        read.setMessage(QStringLiteral("Not a finite number"));
-    } catch (const ConversionError&) {
-        read.setMessage(QStringLiteral("Not a number"));
-    }
-    return std::nullopt;
+    return read.figure();
 }
 
 PlanSettings PowerWindow::settings() const

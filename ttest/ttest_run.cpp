@@ -6,9 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "calc/conversion_errors.h"
 #include "calc/decimal_separator.h"
-#include "calc/number_parsing.h"
 #include <QtConcurrent>
 
 #include "desktop/summary_field.h"
@@ -99,31 +97,13 @@ void TTestWindow::addMessage(const QString& message)
     panel_->addMessage(message);
 }
 
-// A figure as typed, with either decimal separator; nothing for an empty
-// field, and for one that is no number, with the message beside it.
-std::optional<double> TTestWindow::readField(Field which)
-{
-    SummaryField& read = field(which);
-    const QString text = read.edit()->text();
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    try {
-        return StringToFloat(text.toStdString());
-    } catch (const FloatingPointOverflow&) {
-        read.setMessage(QStringLiteral("Not a finite number"));
-    } catch (const ConversionError&) {
-        read.setMessage(QStringLiteral("Not a number"));
-    }
-    return std::nullopt;
-}
-
 // Every field read, so that each one that cannot be says so.
 std::optional<std::vector<double>> TTestWindow::readFields(std::initializer_list<Field> which)
 {
     std::vector<double> values;
     bool all = true;
     for (const Field one : which) {
-        const std::optional<double> value = readField(one);
+        const std::optional<double> value = field(one).figure();
         all = all && value.has_value();
         values.push_back(value.value_or(0));
     }

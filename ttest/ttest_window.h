@@ -100,7 +100,6 @@ private:
     void showResults();
     void clearMessages();
     std::optional<TestOptions> readOptions();
-    std::optional<double> readField(Field which);
     std::optional<std::vector<double>> readFields(std::initializer_list<Field> which);
     std::optional<ShownTest> testFigures(const TestOptions& options);
     void showDataRun();
