@@ -114,3 +114,10 @@ QPoint FittedTopLeft(QRect frame, QRect available)
     return {FittedStart(frame.left(), frame.width(), available.left(), available.width()),
             FittedStart(frame.top(), frame.height(), available.top(), available.height())};
 }
+
+void CentreInAvailableArea(QWidget* window, QSize wanted)
+{
+    const QRect available = window->screen()->availableGeometry();
+    const QSize outer = wanted.grownBy(kEstimatedFrame).boundedTo(available.size());
+    SetOuterGeometry(window, QRect(available.center() - QPoint(outer.width() / 2, outer.height() / 2), outer));
+}

@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -17,6 +18,11 @@ inline constexpr QMargins kEstimatedFrame{4, 30, 4, 4};
 // it fit. Once the window manager has framed it, the real frame is checked
 // again the same way. Where the user moves it afterwards, it stays.
 void SetOuterGeometry(QWidget* window, QRect outer);
+
+// Sizes `window` for a client area of `wanted`, held to its screen's
+// available area, and centres it there: for a window of our own, laid out by
+// layouts in the desktop's font.
+void CentreInAvailableArea(QWidget* window, QSize wanted);
 
 // Where a frame's top-left corner goes so that the frame lies in `available`,
 // moved the least distance; a frame larger than `available` keeps its top-left

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -47,11 +46,8 @@ PowerWindow::~PowerWindow() = default;
 // area and centred on it.
 void PowerWindow::placeOnScreen()
 {
-    const QRect available = screen()->availableGeometry();
-    const QSize wanted(std::max(sizeHint().width(), fontMetrics().averageCharWidth() * 110),
-                       std::max(sizeHint().height(), fontMetrics().lineSpacing() * 30));
-    const QSize outer = wanted.grownBy(kEstimatedFrame).boundedTo(available.size());
-    SetOuterGeometry(this, QRect(available.center() - QPoint(outer.width() / 2, outer.height() / 2), outer));
+    CentreInAvailableArea(this, QSize(std::max(sizeHint().width(), fontMetrics().averageCharWidth() * 110),
+                                      std::max(sizeHint().height(), fontMetrics().lineSpacing() * 30)));
 }
 
 QWidget* PowerWindow::makeSettings()

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
@@ -55,11 +54,8 @@ TTestWindow::TTestWindow()
 // on the screen and within its available area.
 void TTestWindow::placeOnScreen()
 {
-    const QRect available = screen()->availableGeometry();
-    const QSize wanted(std::max(sizeHint().width(), fontMetrics().averageCharWidth() * 140),
-                       fontMetrics().lineSpacing() * 50);
-    const QSize outer = wanted.grownBy(kEstimatedFrame).boundedTo(available.size());
-    SetOuterGeometry(this, QRect(available.center() - QPoint(outer.width() / 2, outer.height() / 2), outer));
+    CentreInAvailableArea(this, QSize(std::max(sizeHint().width(), fontMetrics().averageCharWidth() * 140),
+                                      fontMetrics().lineSpacing() * 50));
 }
 
 TTestWindow::~TTestWindow() = default;
