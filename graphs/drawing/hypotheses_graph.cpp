@@ -3,6 +3,7 @@
 #include "calc/number_format.h"
 #include "calc/student_t.h"
 #include "graphs/drawing/graph_card.h"
+#include "graphs/drawing/graph_colours.h"
 #include "graphs/drawing/graph_picture.h"
 #include "graphs/drawing/graph_trace.h"
 #include "stats/noncentral_t.h"
@@ -20,8 +21,6 @@ constexpr int kMostRange = 40;
 constexpr double kMostCentre = 36;
 constexpr int kPieces = 400;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-// β's colour, apart from α's teal also by its hatching.
-constexpr QColor kOrange{0xFF, 0xA5, 0x00};
 constexpr int kLineHeight = 13;
 constexpr double kCriticalTop = 44;
 

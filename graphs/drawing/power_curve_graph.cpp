@@ -3,6 +3,7 @@
 #include "calc/number_format.h"
 #include "graphs/drawing/alternative_text.h"
 #include "graphs/drawing/graph_card.h"
+#include "graphs/drawing/graph_colours.h"
 #include "graphs/drawing/graph_picture.h"
 #include "graphs/drawing/graph_trace.h"
 
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr QColor kOrange{0xFF, 0xA5, 0x00};
 constexpr int kLineHeight = 13;
 // Trace stops over the axis, about.
 constexpr int kStops = 400;

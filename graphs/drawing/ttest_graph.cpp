@@ -4,6 +4,7 @@
 #include "calc/student_t.h"
 #include "graphs/drawing/alternative_text.h"
 #include "graphs/drawing/graph_card.h"
+#include "graphs/drawing/graph_colours.h"
 #include "graphs/drawing/graph_picture.h"
 #include "graphs/drawing/graph_trace.h"
 
@@ -21,8 +22,6 @@ constexpr int kMostRange = 40;
 constexpr double kArrowFrom = 39;
 constexpr int kPieces = 800;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-// The rejection region's colour, apart from the p area's teal also by its hatching.
-constexpr QColor kOrange{0xFF, 0xA5, 0x00};
 
 // Where texts and lines stand, in 1x pixels.
 constexpr int kCaptionWidth = 420;
