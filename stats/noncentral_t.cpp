@@ -1,12 +1,13 @@
 #include "stats/noncentral_t.h"
 
+#include "calc/no_throw_policy.h"
+
 #include <boost/math/quadrature/gauss.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <exception>
 #include <limits>
 #include <vector>
 
@@ -182,14 +183,10 @@ double NoncentralityAtSmallTail(double DF, double t, double tail, bool lower)
         fb = difference(b += step);
     if (!(fa >= 0 && fb <= 0) || !std::isfinite(a) || !std::isfinite(b))
         return NAN;
-    try {
-        std::uintmax_t iterations = 200;
-        const auto [low, high] = boost::math::tools::toms748_solve(
-            difference, a, b, fa, fb, boost::math::tools::eps_tolerance<double>(52), iterations);
-        return low + (high - low) / 2;
-    } catch (const std::exception&) {
-        return NAN;
-    }
+    std::uintmax_t iterations = 200;
+    const auto [low, high] = boost::math::tools::toms748_solve(
+        difference, a, b, fa, fb, boost::math::tools::eps_tolerance<double>(52), iterations, NoThrowPolicy());
+    return low + (high - low) / 2;
 }
 
 bool ValidTail(double DF, double t, double tail)

@@ -1,8 +1,8 @@
 #include "stats/power.h"
 
+#include "calc/no_throw_policy.h"
 #include "stats/noncentral_t.h"
 
-#include <boost/math/policies/policy.hpp>
 #include <boost/math/special_functions/erf.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
 
@@ -11,11 +11,6 @@
 #include <cstdint>
 
 namespace {
-
-namespace policies = boost::math::policies;
-// A root that is not bracketed comes back as NaN instead of a throw.
-using NoThrowPolicy = policies::policy<policies::domain_error<policies::ignore_error>,
-                                       policies::evaluation_error<policies::ignore_error>>;
 
 bool TwoSamples(const PlanSettings& settings)
 {
