@@ -68,6 +68,7 @@ public:
 
     // Where the sounds are played; none: the keys that play them do nothing.
     void setSoundPlayer(SoundPlayer* player);
+    SoundPlayer* soundPlayer() const { return player_; }
     // H: plays the whole curve, or stops it while it plays.
     void playOrStopSweep();
     // A: each move of the trace plays a tone while it is on.

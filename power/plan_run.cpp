@@ -11,6 +11,7 @@
 #include "graphs/drawing/hypotheses_graph.h"
 #include "graphs/drawing/power_curve_graph.h"
 #include "graphs/graph_window.h"
+#include "graphs/picture_view.h"
 #include "power/power_window.h"
 #include "stats/planned_effect.h"
 #include "stats/power_curve.h"
@@ -208,20 +209,28 @@ void PowerWindow::showPictures()
             DrawPowerCurveGraph(shown_->settings, shown_->plan, PowerCurve(shown_->settings, shown_->plan)));
 }
 
+PictureWindow& PowerWindow::pictureWindow(std::unique_ptr<PictureWindow>& window, const QString& name,
+                                          const QString& caption)
+{
+    if (!window) {
+        window = std::make_unique<PictureWindow>(name, caption);
+        window->Image1->setSoundPlayer(sound_);
+    }
+    return *window;
+}
+
 void PowerWindow::seeHypotheses()
 {
-    if (!hypothesesWindow_)
-        hypothesesWindow_ =
-            std::make_unique<PictureWindow>(QStringLiteral("Hypotheses"), QStringLiteral("Power: both hypotheses"));
+    PictureWindow& window =
+        pictureWindow(hypothesesWindow_, QStringLiteral("Hypotheses"), QStringLiteral("Power: both hypotheses"));
     showPictures();
-    ShowInFront(hypothesesWindow_.get());
+    ShowInFront(&window);
 }
 
 void PowerWindow::seePowerCurve()
 {
-    if (!powerCurveWindow_)
-        powerCurveWindow_ =
-            std::make_unique<PictureWindow>(QStringLiteral("PowerCurve"), QStringLiteral("Power against n"));
+    PictureWindow& window =
+        pictureWindow(powerCurveWindow_, QStringLiteral("PowerCurve"), QStringLiteral("Power against n"));
     showPictures();
-    ShowInFront(powerCurveWindow_.get());
+    ShowInFront(&window);
 }

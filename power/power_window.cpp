@@ -25,7 +25,7 @@ const char* const kEffectFrom[] = {"Effect size d", "Difference and SD", "Differ
 
 }  // namespace
 
-PowerWindow::PowerWindow()
+PowerWindow::PowerWindow(SoundPlayer* sound) : sound_(sound)
 {
     setObjectName(QStringLiteral("Power"));
     setWindowTitle(QStringLiteral("Power and sample size"));

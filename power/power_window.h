@@ -12,6 +12,7 @@
 #include "stats/study_design.h"
 
 class PictureWindow;
+class SoundPlayer;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -34,7 +35,8 @@ public:
     // The fields, by what they hold.
     enum Field { Alpha, PowerField, D, Difference, SD, SD1, SD2, Correlation, N, AllocationRatio, FieldCount };
 
-    PowerWindow();
+    // Its pictures are heard through `sound`, as the other graphs are.
+    explicit PowerWindow(SoundPlayer* sound);
     ~PowerWindow() override;
 
     // A test's design, alternative, α and observed d, to plan the next study
@@ -78,6 +80,8 @@ private:
     void showPictures();
     void seeHypotheses();
     void seePowerCurve();
+    // The picture's window, made when first asked for.
+    PictureWindow& pictureWindow(std::unique_ptr<PictureWindow>& window, const QString& name, const QString& caption);
     void placeOnScreen();
 
     QComboBox* design_;
@@ -90,6 +94,7 @@ private:
     QLabel* rNote_;
     QPushButton* seeHypotheses_;
     QPushButton* seePowerCurve_;
+    SoundPlayer* sound_;
     std::optional<ShownPlan> shown_;
     std::unique_ptr<PictureWindow> hypothesesWindow_;
     std::unique_ptr<PictureWindow> powerCurveWindow_;

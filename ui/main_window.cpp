@@ -414,7 +414,7 @@ void TForm1::FollowTestGraph(const TTestFigures& figures)
 void TForm1::PowerClick()
 {
     if (!powerWindow_)
-        powerWindow_ = std::make_unique<PowerWindow>();
+        powerWindow_ = std::make_unique<PowerWindow>(GraphSound);
     ShowInFront(powerWindow_.get());
 }
 

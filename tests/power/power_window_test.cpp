@@ -17,6 +17,7 @@
 #include "desktop/summary_field.h"
 #include "graphs/graph_window.h"
 #include "graphs/picture_view.h"
+#include "graphs/sound/sound_player.h"
 #include "power/power_window.h"
 
 namespace {
@@ -59,7 +60,8 @@ protected:
         return {};
     }
 
-    PowerWindow window;
+    SoundPlayer sound;
+    PowerWindow window{&sound};
 };
 
 int Decimals(const QString& text)
@@ -305,6 +307,8 @@ TEST_F(PowerWindowTest, PicturesOpenOnceAndFollowThePlan)
     PictureWindow* curve = window.powerCurveWindow();
     ASSERT_NE(hypotheses, nullptr);
     ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(hypotheses->Image1->soundPlayer(), &sound) << "heard as the other graphs are";
+    EXPECT_EQ(curve->Image1->soundPlayer(), &sound) << "heard as the other graphs are";
     EXPECT_TRUE(QTest::qWaitForWindowExposed(hypotheses));
     EXPECT_TRUE(QTest::qWaitForWindowExposed(curve));
     EXPECT_EQ(hypotheses->Image1->accessibleName(), "Power: the null and the alternative distribution of t");
