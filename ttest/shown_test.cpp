@@ -139,9 +139,10 @@ ReportSentence Sentence(const QString& testName, const TTest& test, const QStrin
     const QString effectPart = QStringLiteral(" = ") + ReportNumber(effect.value, 2) + QStringLiteral(", ") +
                                interval.arg(ReportNumber(effect.CI.lower, 2), ReportNumber(effect.CI.upper, 2));
     const QString start = testName.isEmpty() ? QString() : testName + QLatin1Char(' ');
-    return {
-        start + QLatin1Char('t') + testPart + QLatin1Char('p') + pPart + effectName + effectPart,
-        (start + QStringLiteral("<i>t</i>") + testPart + QStringLiteral("<i>p</i>") + pPart + effectHtml + effectPart)};
+    return {start + QLatin1Char('t') + testPart + QLatin1Char('p') + pPart + effectName + effectPart,
+            // As rich text "< .001" would open a tag and swallow the rest.
+            (start.toHtmlEscaped() + QStringLiteral("<i>t</i>") + testPart.toHtmlEscaped() +
+             QStringLiteral("<i>p</i>") + pPart.toHtmlEscaped() + effectHtml + effectPart.toHtmlEscaped())};
 }
 
 MainWindowTest ForMainWindow(const TTest& test, const QString& testName)

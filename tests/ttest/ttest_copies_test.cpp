@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 
 #include "desktop/summary_field.h"
 #include "ttest_window_fixture.h"
@@ -69,6 +70,11 @@ TEST_F(TTestCopies, SentenceSaysPBelowOneThousandthAsSuchAndAOneSidedIntervalOpe
     window.copySentenceButton()->click();
     EXPECT_TRUE(clipboardText().contains(QStringLiteral(" = \u221212.95, p < .001, 95% CI")))
         << clipboardText().toStdString();
+    QTextDocument formatted;
+    formatted.setHtml(QApplication::clipboard()->mimeData()->html());
+    EXPECT_EQ(formatted.toPlainText(), clipboardText()) << "the formatted sentence reads as the plain one";
+    formatted.setHtml(window.sentence()->text());
+    EXPECT_EQ(formatted.toPlainText(), clipboardText()) << "and so does the window's";
 
     sleepWelch("Less");
     window.copySentenceButton()->click();
