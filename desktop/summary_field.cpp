@@ -16,7 +16,10 @@ SummaryField::SummaryField(QFormLayout* form, const QString& caption, const QStr
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(edit_);
     layout->addWidget(message_, 1);
-    edit_->setMaximumWidth(edit_->fontMetrics().horizontalAdvance(QStringLiteral("-0.000000000000")));
+    // The field keeps its width whatever the message says; a long message
+    // wraps rather than widen the window.
+    edit_->setFixedWidth(edit_->fontMetrics().horizontalAdvance(QStringLiteral("-0.000000000000")));
+    message_->setWordWrap(true);
     caption_->setBuddy(edit_);
     setCaption(caption);
     form->addRow(caption_, row_);

@@ -107,6 +107,8 @@ void PowerWindow::connectControls()
         connect(field->edit(), &QLineEdit::textChanged, this, &PowerWindow::showResults);
     connect(seeHypotheses_, &QPushButton::clicked, this, &PowerWindow::seeHypotheses);
     connect(seePowerCurve_, &QPushButton::clicked, this, &PowerWindow::seePowerCurve);
+    // A d of the user's own is no longer the observed one.
+    connect(field(D).edit(), &QLineEdit::textEdited, planningNote_, &QLabel::clear);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
@@ -144,8 +146,11 @@ void PowerWindow::planNextStudy(StudyDesign design, Alternative alternative, dou
     alternative_->setCurrentIndex(static_cast<int>(alternative));
     solveFor_->setCurrentIndex(SampleSize);
     effectFrom_->setCurrentIndex(EffectSizeD);
-    field(Alpha).edit()->setText(QString::number(alpha, 'g', 15));
-    field(D).edit()->setText(QString::number(d, 'g', 15));
+    // Shown from their start: the observed d comes with all its digits.
+    for (const auto& [which, value] : {std::pair{Alpha, alpha}, std::pair{D, d}}) {
+        field(which).edit()->setText(QString::number(value, 'g', 15));
+        field(which).edit()->setCursorPosition(0);
+    }
     planningNote_->setText(QStringLiteral("The observed d, for planning the next study: the power of a study "
                                           "computed from its own effect size says nothing new."));
     showChoices();

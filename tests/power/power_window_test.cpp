@@ -197,12 +197,18 @@ TEST_P(BadFigures, SayWhyBesideTheFieldAndComputeNothing)
     chooseItem(window.solveFor(), bad.solveFor);
     if (bad.where == Field::Correlation)
         chooseItem(window.effectFrom(), "Difference, both SDs and r");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int windowWidth = window.width();
+    const int fieldWidth = window.field(Field::Alpha).edit()->width();
     for (const auto& [field, text] : bad.figures)
         type(field, text);
     if (bad.where) {
         const SummaryField& field = window.field(*bad.where);
         EXPECT_EQ(field.message()->text(), bad.message);
         EXPECT_EQ(field.edit()->accessibleDescription(), bad.message);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(field.edit()->width(), fieldWidth) << "the message takes no room from what was typed";
+        EXPECT_EQ(window.width(), windowWidth) << "nor widens the window";
     } else {
         EXPECT_EQ(window.message()->text(), bad.message);
     }

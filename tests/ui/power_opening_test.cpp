@@ -93,6 +93,11 @@ TEST_F(PowerOpening, PlanTheNextStudyOpensItWithTheTestsFigures)
     EXPECT_TRUE(power->planningNote()->text().contains("for planning the next study"));
     ASSERT_TRUE(power->shownPlan().has_value()) << power->message()->text().toStdString();
     EXPECT_TRUE(boxes->boxes().empty());
+    EXPECT_EQ(power->field(PowerWindow::D).edit()->cursorPosition(), 0) << "d shown from its start";
+    QLineEdit* d = power->field(PowerWindow::D).edit();
+    d->selectAll();
+    QTest::keyClicks(d, "0.5");
+    EXPECT_TRUE(power->planningNote()->text().isEmpty()) << "a d of the user's own is not the observed one";
 
     // Without results there is nothing to plan with.
     tTest->dataBox(2)->cells()->writeLines(0, "", true);
