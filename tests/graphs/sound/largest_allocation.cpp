@@ -45,6 +45,22 @@ void* operator new[](std::size_t size)
     return Allocate(size);
 }
 
+// The no-throw forms too: the standard library takes them (a stable sort's
+// buffer) and gives them back with the plain delete above.
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept
+{
+    try {
+        return Allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
+{
+    return operator new(size, tag);
+}
+
 void operator delete(void* memory) noexcept
 {
     std::free(memory);
@@ -61,6 +77,16 @@ void operator delete(void* memory, std::size_t /*size*/) noexcept
 }
 
 void operator delete[](void* memory, std::size_t /*size*/) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, const std::nothrow_t& /*tag*/) noexcept
 {
     std::free(memory);
 }
