@@ -173,7 +173,7 @@ GraphPicture Graph(const PlanSettings& settings, const StudyPlan& plan, Hypothes
         .curves = {AlternativeCurve(plan, range, settings.alternative), NullCurve(plan, range, settings.alternative)},
         .lines = {},
         .labels = {}};
-    graph.texts.push_back({{30, 285}, words.alpha, kTeal});
+    graph.texts.push_back({{30, 285}, words.alpha, kWhite});
     graph.texts.push_back({{456 - canvas.textWidth(words.beta), 285}, words.beta, kOrange});
     for (const double value : CriticalValues(plan, settings.alternative)) {
         graph.lines.push_back(
