@@ -196,7 +196,12 @@ void AddObservedT(GraphPicture& graph, const Canvas& canvas, double t)
          {GraphPoint{edge + 20 * back, kObservedTop}, GraphPoint{edge + 6 * back, kObservedTop + rise},
           GraphPoint{edge + 6 * back, kObservedTop - rise}})
         graph.lines.push_back({.from = from, .to = tip, .colour = kWhite, .width = 2});
-    graph.labels.push_back(LabelAt(canvas, axes, {edge, kObservedTop + rise}, text, kWhite, Beside::Centred));
+    // Level with the shaft, on its side toward the middle: above the arrow,
+    // the label would meet the caption's second line and the DF under it.
+    const int width = canvas.textWidth(text);
+    const int shaftStart = ColumnOf(axes, edge + 20 * back);
+    graph.labels.push_back(
+        {{t > 0 ? shaftStart - 3 - width : shaftStart + 3, RowOf(axes, kObservedTop) - kLineHeight / 2}, text, kWhite});
 }
 
 void AddCriticalValues(GraphPicture& graph, const Canvas& canvas, const std::vector<double>& critical)

@@ -218,15 +218,24 @@ TEST(TTestGraph, KeepsTheCaptionToTwoLines)
 }
 
 // Beyond 39 the observed t cannot stand inside the axis: an arrow at the
-// edge points to it, its 2-pixel shaft level with the line's top.
+// edge points to it, its 2-pixel shaft level with the line's top, its value
+// beside the shaft, clear of a two-line caption and the DF under it.
 TEST(TTestGraph, ShowsAnObservedTBeyond39AsAnArrowAtTheEdge)
 {
     for (const double t : {45.0, -45.0}) {
-        const CanvasPicture picture = DrawTTestGraph(Figures(300, t, Alternative::Greater));
+        TTestFigures figures = Figures(300, t, Alternative::Greater);
+        figures.caption = QString("Student's t(300) = 45.00, p < .001, 95% CI [4.21, 5.21], d = 5.19 ").repeated(2);
+        const CanvasPicture picture = DrawTTestGraph(figures);
         const QImage image = RenderImage(picture, 1);
         const int row = RowOf(picture.trace.axes, 48);
         const int shaftStart = t > 0 ? 411 : 71;
         EXPECT_EQ(CountOf(image, kWhite, QRect(shaftStart, row, 18, 2)), 36) << "t " << t;
+        EXPECT_TRUE(ShowsTextAt(image, 30, 51, "Degrees of freedom = 300", 8, kWhite, kBlue)) << "t " << t;
+        const QImage label = TextSample(QStringLiteral("t = ") + QString::number(t, 'f', 4), 8, kWhite, kBlue);
+        const int labelLeft = t > 0 ? 407 - label.width() : 93;  // a few pixels from the shaft's inner end
+        EXPECT_TRUE(ShowsTextAt(image, labelLeft, row - 6, QStringLiteral("t = ") + QString::number(t, 'f', 4), 8,
+                                kWhite, kBlue))
+            << "t " << t;
         EXPECT_TRUE(picture.description.contains(QStringLiteral("t = ") + QString::number(t, 'f', 4)));
     }
     // At 39 it is a line in its column, up from the axis.
