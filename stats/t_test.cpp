@@ -79,6 +79,7 @@ double Alpha(const TestOptions& options)
 TTest CompleteTest(double estimate, double difference, double SE, double DF, const TestOptions& options)
 {
     TTest test;
+    test.estimate = estimate;
     test.difference = difference;
     test.SE = SE;
     test.DF = DF;

@@ -40,7 +40,8 @@ struct TTest {
     double p = 0;           // of the chosen alternative; may underflow to 0
     double pLess = 0;       // P(T < t)
     double pGreater = 0;    // P(T > t)
-    double difference = 0;  // mean - mu0, or the difference of the means - mu0
+    double estimate = 0;    // the mean, or the difference of the means: the CI's centre
+    double difference = 0;  // the estimate - mu0
     double SE = 0;
     Interval CI;  // of the mean, or of the difference (not less mu0)
 };

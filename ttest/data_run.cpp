@@ -21,6 +21,10 @@ std::optional<DataColumn> ReadBox(const std::string& text, int group, char decim
     }
     if (reading.columns.empty())
         return std::nullopt;
+    // Only the first box takes two columns apart (into both boxes); here the
+    // second would be dropped unseen.
+    if (reading.columns.size() > 1)
+        run.messages.append(QStringLiteral("%1: its second column left out").arg(GroupCaption(group)));
     const std::string& typedName = reading.columns.front().name;
     name = typedName.empty() ? GroupCaption(group) : QString::fromStdString(typedName);
     return std::move(reading.columns.front());

@@ -28,16 +28,20 @@ QString Accurate(double value)
 // The rows of one or two tests, a column each.
 class TableMaker {
 public:
+    using TestFigure = double TTest::*;
+
     explicit TableMaker(QStringList columns) { table.columns = std::move(columns); }
 
-    void addTests(const std::vector<const TTest*>& tests, const QString& differenceLabel)
+    // The one sample's row is its mean less mu0; the others show the
+    // difference of the means itself, the centre of the interval beside it.
+    void addTests(const std::vector<const TTest*>& tests, const QString& differenceLabel, TestFigure shownDifference)
     {
         addRow(QStringLiteral("t"), FormatT, tests, &TTest::t);
         addRow(QStringLiteral("DF"), FormatDF, tests, &TTest::DF);
         addRow(QStringLiteral("p"), FormatP, tests, &TTest::p);
         addRow(QStringLiteral("p (less)"), FormatP, tests, &TTest::pLess);
         addRow(QStringLiteral("p (greater)"), FormatP, tests, &TTest::pGreater);
-        addRow(differenceLabel, FormatFigure, tests, &TTest::difference);
+        addRow(differenceLabel, FormatFigure, tests, shownDifference);
         addRow(QStringLiteral("SE"), FormatFigure, tests, &TTest::SE);
         std::vector<double> lower;
         std::vector<double> upper;
@@ -68,8 +72,6 @@ public:
     ResultTable table;
 
 private:
-    using TestFigure = double TTest::*;
-
     void addRow(const QString& label, Formatter format, const std::vector<const TTest*>& tests, TestFigure value)
     {
         std::vector<double> values;
@@ -94,12 +96,16 @@ private:
     }
 };
 
-// A report's figures: two decimals, a true minus sign, a point.
+// A report's figures: two decimals, a true minus sign, a point. From 1e15 on
+// with an exponent: a double's digits there are not the figure's, and a
+// run of 300 of them would widen the window past the screen.
 QString ReportNumber(double value, int decimals)
 {
     if (std::isinf(value))
         return value < 0 ? kMinus + kInfinity : kInfinity;
-    QString text = QString::fromStdString(FormatHalfEven(value, decimals));
+    constexpr double kLargestFixed = 1e15;
+    QString text = QString::fromStdString(std::abs(value) < kLargestFixed ? FormatHalfEven(value, decimals)
+                                                                          : FormatScientific(value, decimals + 1));
     text.replace(QChar::fromLatin1(DecimalSeparator), QLatin1Char('.'));
     if (text.startsWith(QLatin1Char('-')))
         text = text.contains(QRegularExpression(QStringLiteral("[1-9]"))) ? kMinus + text.mid(1) : text.mid(1);
@@ -177,7 +183,7 @@ ShownTest Shown(ResultTable table, ReportSentence sentence, const TTest& test, c
 ShownTest ShowOneSample(const OneSampleResult& result, const TestOptions& options, const GroupNames& names)
 {
     TableMaker maker({QString()});
-    maker.addTests({&result.test}, QStringLiteral("mean \u2212 \u03bc0"));
+    maker.addTests({&result.test}, QStringLiteral("mean \u2212 \u03bc0"), &TTest::difference);
     maker.addEffect(QStringLiteral("d"), result.effect.d);
     maker.addGroup(names.first, result.group);
     return Shown(maker.table,
@@ -189,7 +195,7 @@ ShownTest ShowOneSample(const OneSampleResult& result, const TestOptions& option
 ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, const GroupNames& names)
 {
     TableMaker maker({QString()});
-    maker.addTests({&result.test}, QStringLiteral("mean difference"));
+    maker.addTests({&result.test}, QStringLiteral("mean difference"), &TTest::estimate);
     maker.addEffect(QStringLiteral("d_z"), result.effect.d);
     maker.addEffect(QStringLiteral("g_z"), result.effect.g);
     if (result.group1)
@@ -205,7 +211,7 @@ ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, con
 ShownTest ShowTwoSamples(const TwoSampleResult& result, const TestOptions& options, const GroupNames& names)
 {
     TableMaker maker({QStringLiteral("Welch"), QStringLiteral("Student")});
-    maker.addTests({&result.welch, &result.student}, QStringLiteral("mean difference"));
+    maker.addTests({&result.welch, &result.student}, QStringLiteral("mean difference"), &TTest::estimate);
     maker.addEffect(QStringLiteral("d"), result.effect.d);
     maker.addEffect(QStringLiteral("g"), result.effect.g);
     maker.addGroup(names.first, result.group1);

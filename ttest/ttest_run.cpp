@@ -38,7 +38,7 @@ QString FieldMessage(Problem problem, const QString& spread)
     case Problem::ZeroSD:
         return QStringLiteral("t is undefined: the standard deviation is 0");
     case Problem::ResultOutOfRange:
-        return QStringLiteral("A result is beyond what a double can hold");
+        return QStringLiteral("A result is too large for the calculator (beyond 1.8e308)");
     }
     return {};
 }

@@ -57,6 +57,23 @@ TEST_F(TTestCopies, SentenceCopiesAsPlainTextAndWithItalics)
     EXPECT_EQ(window.sentence()->text(), copied->html());
 }
 
+// Near the largest double the interval's limits take an exponent (R on the
+// data scaled by 1e-300: [-1.50748e7, 2.84081e7]); written out, their 300
+// digits widened the window past the screen.
+TEST_F(TTestCopies, SentenceWritesHugeFiguresWithAnExponent)
+{
+    choose("Two independent samples", "Data");
+    const int width = window.width();
+    paste(1, QStringLiteral("1e308\n0.9e308\n0.95e308\n"));
+    paste(2, QStringLiteral("1e308\n0.8e308\n0.85e308\n"));
+    waitForResults();
+    window.copySentenceButton()->click();
+    EXPECT_TRUE(clipboardText().contains(QStringLiteral("95% CI [\u22121.51e307, 2.84e307]")))
+        << clipboardText().toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(window.width(), width);
+}
+
 TEST_F(TTestCopies, SentenceSaysPBelowOneThousandthAsSuchAndAOneSidedIntervalOpen)
 {
     choose("Two independent samples", "Summary figures");

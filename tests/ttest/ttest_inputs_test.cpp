@@ -132,6 +132,25 @@ TEST_F(TTestInputs, TwoColumnsPastedIntoTheFirstBoxFillBoth)
     EXPECT_EQ(row("differences n"), QStringList{"3"});
 }
 
+// A block of two columns in a box that keeps one: the first is used, and the
+// message says the second is not.
+TEST_F(TTestInputs, ASecondColumnInABoxOfOneIsSaidToBeLeftOut)
+{
+    const QString block = QStringLiteral("A\tB\n1\t2\n3\t5\n4\t4\n");
+    choose("Two independent samples", "Data");
+    paste(2, block);
+    paste(1, QStringLiteral("7\n8\n9\n"));
+    waitForResults();
+    EXPECT_EQ(window.message()->text(), "Group 2: its second column left out");
+    EXPECT_EQ(row("A mean").value(0), "2.6667") << "the first column";
+
+    choose("One sample", "Data");
+    paste(1, block);
+    waitForResults();
+    EXPECT_EQ(window.message()->text(), "Group 1: its second column left out");
+    EXPECT_EQ(row("A n"), (QStringList{"3"}));
+}
+
 // Typed as in a spreadsheet's column: Enter ends a value and goes down, the
 // empty last row takes the next one, Delete empties the selected cells.
 TEST_F(TTestInputs, ValuesTypedIntoABoxGoDownItsRows)
@@ -262,6 +281,8 @@ const BadData kBadData[] = {
     {"letters on line 7", "Two independent samples", kSleepGroup1, "1.9\n0.8\n1.1\n0.1\n-0.1\n4.4\nabc\n1.6\n",
      "Group 2, line 7: 'abc' is not a number"},
     {"every value equal", "One sample", "5.2\n5.2\n5.2\n", nullptr, "t is undefined: the standard deviation is 0"},
+    {"an SD beyond the largest double", "One sample", "1e308\n-1e308\n1e308\n", nullptr,
+     "A result is too large for the calculator (beyond 1.8e308)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(
