@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "tests/dialogs/qt_settings_folder.h"
+
 #include "ui/startup.h"
 
 namespace {
@@ -24,6 +26,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(DropOffscreenNotes);
     testing::InitGoogleTest(&argc, argv);
+    const QtSettingsFolder settings;  // outlives the application, which may write to it
     QApplication app(argc, argv);
     InitializePlatform(app);
     return RUN_ALL_TESTS();
