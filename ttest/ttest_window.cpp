@@ -190,6 +190,8 @@ void TTestWindow::showDesign()
     field(Group1Spread).setCaption(QStringLiteral("Group 1 ") + spread);
     field(Group2Spread).setCaption(QStringLiteral("Group 2 ") + spread);
     field(DifferencesSD).setCaption(spread + QStringLiteral(" of the differences"));
+    pairedFigures_->setItemText(DifferencesSDGiven, spread + QStringLiteral(" of the differences"));
+    pairedFigures_->setItemText(BothSDsGiven, QStringLiteral("Both ") + spread + QStringLiteral("s and r"));
     scheduleResults();
 }
 

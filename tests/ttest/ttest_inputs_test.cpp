@@ -196,6 +196,20 @@ TEST_F(TTestInputs, TwoColumnsPastedBelowAShorterSecondBoxStaySideBySide)
     EXPECT_EQ(BoxLines(window.dataBox(2)->cells()), (QStringList{"5", "", "", "", "8", "10"}));
 }
 
+// With SE chosen, the paired figures' choice names what its fields then take.
+TEST_F(TTestInputs, PairedFiguresChoiceNamesTheChosenSpread)
+{
+    choose("Paired", "Summary figures");
+    const auto items = [&] {
+        return QStringList{window.pairedFigures()->itemText(0), window.pairedFigures()->itemText(1)};
+    };
+    EXPECT_EQ(items(), (QStringList{"SD of the differences", "Both SDs and r"}));
+    chooseItem(window.spread(), "SE");
+    EXPECT_EQ(items(), (QStringList{"SE of the differences", "Both SEs and r"}));
+    chooseItem(window.spread(), "SD");
+    EXPECT_EQ(items(), (QStringList{"SD of the differences", "Both SDs and r"}));
+}
+
 struct BadFigure {
     const char* why;
     const char* design;
