@@ -5,14 +5,13 @@
 #include "calc/student_t.h"
 #include "graphs/drawing/canvas_picture.h"
 #include "graphs/drawing/graph_card.h"
+#include "graphs/drawing/graph_colours.h"
 #include "graphs/drawing/graph_picture.h"
 #include "tests/graphs/drawing/picture_probe.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QColor kOrange{0xFF, 0xA5, 0x00};
 
 // The density at DF 20, shifted by `shift`, in hundredths.
 std::function<long double(double)> Density(double shift)

@@ -21,7 +21,6 @@
 
 namespace {
 
-const QColor kOrange{0xFF, 0xA5, 0x00};
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 struct PlanRow {

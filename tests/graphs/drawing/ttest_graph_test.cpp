@@ -19,8 +19,6 @@
 
 namespace {
 
-const QColor kOrange{0xFF, 0xA5, 0x00};
-
 TTestFigures Figures(double DF, double t, Alternative alternative, double alpha = 0.05)
 {
     return {.DF = DF, .t = t, .alternative = alternative, .alpha = alpha, .caption = QStringLiteral("A test")};
