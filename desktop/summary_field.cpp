@@ -60,3 +60,13 @@ std::optional<double> SummaryField::figure()
     }
     return std::nullopt;
 }
+
+std::optional<DecimalNumber> SummaryField::digits()
+{
+    if (isEmpty())
+        return std::nullopt;
+    if (const std::optional<DecimalNumber> number = StringToDecimal(edit_->text().toStdString()))
+        return Normalised(*number);
+    setMessage(QStringLiteral("Not a number"));
+    return std::nullopt;
+}

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "calc/decimal_number.h"
+
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -23,6 +25,8 @@ public:
     // The figure as typed, with either decimal separator; nothing for an
     // empty field, and for one that is no number, with the message beside it.
     std::optional<double> figure();
+    // The same as its exact decimal digits, as a typed level is read.
+    std::optional<DecimalNumber> digits();
     bool isEmpty() const;
 
 private:

@@ -3,15 +3,26 @@
 #include <QLocale>
 
 #include "calc/decimal_separator.h"
-#include "calc/number_format.h"
 #include "stats/result_format.h"
 
 namespace {
 
+// Fixed decimals, and an exponent from 1e15 on, as the t-test's results.
 QString Fixed(double value, int decimals)
 {
-    QString text = QString::fromStdString(FormatHalfEven(value, decimals));
-    return text.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator));
+    return QString::fromStdString(FormatDecimals(value, decimals, DecimalSeparator).text);
+}
+
+// d in three significant digits: a small d never reads 0.00.
+QString EffectSize(double d)
+{
+    return QString::fromStdString(FormatDigits(d, 3, DecimalSeparator).text);
+}
+
+// A power is short of 1 however near it comes, and never reads as 1.
+QString Power(double power, double whole, int decimals)
+{
+    return QString::fromStdString(FormatShortOf(whole * power, whole, decimals, DecimalSeparator).text);
 }
 
 QString Count(double n)
@@ -68,8 +79,8 @@ QString Sentence(const PlanSettings& settings, const StudyPlan& plan)
     if (alpha.startsWith(QLatin1Char('0')))
         alpha.remove(0, 1);
     return QStringLiteral("%1, %2 at α = %3 has %4 % power to detect d = %5.")
-        .arg(Sizes(settings, plan), TestName(settings.alternative), alpha, Fixed(100 * plan.power, 1),
-             Fixed(plan.d, 2));
+        .arg(Sizes(settings, plan), TestName(settings.alternative), alpha, Power(plan.power, 100, 1),
+             EffectSize(plan.d));
 }
 
 ResultRow Row(const QString& label, const QString& shown, double value)
@@ -87,8 +98,8 @@ ShownPlan ShowPlan(const PlanSettings& settings, const StudyPlan& plan)
         table.rows.push_back(Row(QStringLiteral("n group 2"), Count(plan.n2), plan.n2));
     table.rows.push_back(Row(QStringLiteral("n total"), Count(plan.nTotal), plan.nTotal));
     table.rows.push_back(Row(QStringLiteral("n exact"), Fixed(plan.nExact, 5), plan.nExact));
-    table.rows.push_back(Row(QStringLiteral("power"), Fixed(plan.power, 6), plan.power));
-    table.rows.push_back(Row(QStringLiteral("d"), Fixed(plan.d, 6), plan.d));
+    table.rows.push_back(Row(QStringLiteral("power"), Power(plan.power, 1, 6), plan.power));
+    table.rows.push_back(Row(QStringLiteral("d"), EffectSize(plan.d), plan.d));
     table.rows.push_back(Row(QStringLiteral("alpha"), Alpha(plan.alpha), plan.alpha));
     table.rows.push_back(Row(QStringLiteral("critical t"), Fixed(plan.criticalT, 4), plan.criticalT));
     table.rows.push_back(Row(QStringLiteral("noncentrality"), Fixed(plan.noncentrality, 6), plan.noncentrality));

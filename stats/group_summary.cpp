@@ -134,27 +134,58 @@ private:
     double compensation_ = 0;
 };
 
-// The corrected two-pass algorithm over the nearest doubles, compensated.
+// 2^-k, the factor that keeps a sum of n terms up to `largest` in magnitude
+// within a double: 1 unless the terms come near the largest double, so that
+// small terms keep their digits.
+double SumScale(double largest, double n)
+{
+    if (largest == 0)
+        return 1;
+    const int room = std::numeric_limits<double>::max_exponent - 3 - std::ilogb(largest) - std::ilogb(n);
+    return room >= 0 ? 1 : std::ldexp(1.0, room);
+}
+
+// 2^-k that takes `largest` to between 1 and 2, so that squares of terms up
+// to it neither overflow nor underflow where they count.
+double SquareScale(double largest)
+{
+    if (largest == 0)
+        return 1;
+    const int exponent = std::clamp(std::ilogb(largest), std::numeric_limits<double>::min_exponent - 1,
+                                    std::numeric_limits<double>::max_exponent - 1);
+    return std::ldexp(1.0, -exponent);
+}
+
+// The corrected two-pass algorithm over the nearest doubles, compensated, on
+// the values scaled by a power of two where their sum would overflow, and on
+// the deviations scaled to about 1 for their squares.
 template <class ForEachDouble> GroupSummary CompensatedSummary(ForEachDouble forEachDouble)
 {
-    CompensatedSum sum;
+    double largest = 0;
     std::int64_t count = 0;
     forEachDouble([&](double x) {
-        sum.Add(x);
+        largest = std::max(largest, std::abs(x));
         ++count;
     });
     const auto n = static_cast<double>(count);
-    const double mean = sum.Value() / n;
+    const double scale = SumScale(largest, n);
+    CompensatedSum sum;
+    forEachDouble([&](double x) { sum.Add(x * scale); });
+    const double scaledMean = sum.Value() / n;
     if (count < 2)
-        return {n, mean, NAN, NAN};
+        return {n, scaledMean / scale, NAN, NAN};
+    double widest = 0;
+    forEachDouble([&](double x) { widest = std::max(widest, std::abs(x * scale - scaledMean)); });
+    const double unit = SquareScale(widest);
     CompensatedSum squares;
     CompensatedSum deviations;
     forEachDouble([&](double x) {
-        squares.Add((x - mean) * (x - mean));
-        deviations.Add(x - mean);
+        const double deviation = (x * scale - scaledMean) * unit;
+        squares.Add(deviation * deviation);
+        deviations.Add(deviation);
     });
     const double variance = (squares.Value() - deviations.Value() * deviations.Value() / n) / (n - 1);
-    return SummaryFromSD(n, mean, std::sqrt(std::max(variance, 0.0)));
+    return SummaryFromSD(n, scaledMean / scale, std::sqrt(std::max(variance, 0.0)) / unit / scale);
 }
 
 // The lowest exponent of the values that `forEach` gives, if every one's

@@ -12,6 +12,7 @@ enum class Problem {
     BothSpreadsZero,          // Welch: both groups' SDs are 0
     CorrelationOutsideRange,  // r outside -1..1
     ConfidenceOutsideRange,   // a confidence level outside 0..100 (both excluded)
+    ConfidenceBeyondDouble,   // a confidence level so near 0 or 100 that its level or α is below a double's range
     ZeroSD,                   // t is undefined: the standard deviation is 0
     ResultOutOfRange,         // a result that a double cannot hold
 };

@@ -94,9 +94,7 @@ std::optional<ShownNumber> NonFinite(double value)
 
 ShownNumber FormatT(double t, char decimalSeparator)
 {
-    if (const auto shown = NonFinite(t))
-        return {shown->text, ShownAs::NotANumber};
-    return {Fixed(t, 4, decimalSeparator)};
+    return FormatDecimals(t, 4, decimalSeparator);
 }
 
 ShownNumber FormatDF(double DF, char decimalSeparator)
@@ -136,6 +134,31 @@ ShownNumber FormatCount(double n)
     if (const auto shown = NonFinite(n))
         return {shown->text, ShownAs::NotANumber};
     return {Fixed(n, 0, '.')};
+}
+
+ShownNumber FormatDecimals(double value, int decimals, char decimalSeparator)
+{
+    if (const auto shown = NonFinite(value))
+        return {shown->text, ShownAs::NotANumber};
+    return {Fixed(value, decimals, decimalSeparator)};
+}
+
+ShownNumber FormatDigits(double value, int digits, char decimalSeparator)
+{
+    if (const auto shown = NonFinite(value))
+        return {shown->text, ShownAs::NotANumber};
+    return {Significant(value, digits, decimalSeparator)};
+}
+
+ShownNumber FormatShortOf(double value, double whole, int decimals, char decimalSeparator)
+{
+    for (const int shown : {decimals, decimals + 1}) {
+        ShownNumber number = FormatDecimals(value, shown, decimalSeparator);
+        if (number.text != Fixed(whole, shown, decimalSeparator))
+            return number;
+    }
+    // The largest figure at one decimal more that stays short of `whole`.
+    return {"> " + Fixed(whole - std::pow(10.0, -(decimals + 1)), decimals + 1, decimalSeparator)};
 }
 
 namespace {

@@ -37,6 +37,18 @@ ShownNumber FormatEffectSize(double value, char decimalSeparator);
 // n as a whole number.
 ShownNumber FormatCount(double n);
 
+// `decimals` decimals, as t is shown: E notation from 1e15 on, with one
+// significant digit more than the decimals.
+ShownNumber FormatDecimals(double value, int decimals, char decimalSeparator);
+// `digits` significant digits, as the figures are shown: fixed from 1e-5 up to
+// 1e15, E notation beyond.
+ShownNumber FormatDigits(double value, int digits, char decimalSeparator);
+// A figure that comes near `whole` but stays short of it, as a power stays
+// short of 1 (or 100 %), at `decimals` decimals; where these would round it
+// up to `whole`, at one decimal more, and where that would too, as
+// "> 0.9999999" or "> 99.99".
+ShownNumber FormatShortOf(double value, double whole, int decimals, char decimalSeparator);
+
 // 17 significant digits with a point, E notation outside 1e-5 <= |value| < 1e15,
 // trailing zeros dropped; "Inf", "-Inf" and "NaN", which R and Python read.
 std::string FormatFullPrecision(double value);

@@ -55,7 +55,9 @@ void CheckGroup(const GroupFigures& group, Source source, bool zeroSpreadAllowed
 
 void CheckOptions(const TestOptions& options, InputProblems& problems)
 {
-    if (!(options.confidencePercent > 0 && options.confidencePercent < 100))
+    if (options.confidence.status == TablePcStatus::TailBeyondDouble)
+        problems.push_back({Problem::ConfidenceBeyondDouble, Source::Test, Figure::Confidence});
+    else if (options.confidence.status != TablePcStatus::Read)
         problems.push_back({Problem::ConfidenceOutsideRange, Source::Test, Figure::Confidence});
     CheckFinite(options.testValue, Source::Test, Figure::TestValue, problems);
 }
@@ -72,7 +74,32 @@ GroupSummary Summary(const GroupFigures& group, Spread spread)
 
 double Alpha(const TestOptions& options)
 {
-    return (100 - options.confidencePercent) / 100;  // exact for a typed level such as 95
+    return ConfidenceAlpha(options.confidence);
+}
+
+// The t above which lies α, from the smaller of α and the level, so that
+// either keeps its digits near 0.
+double UpperQuantileAtAlpha(double DF, const TestOptions& options)
+{
+    const double alpha = Alpha(options);
+    return alpha <= 0.5 ? StudentUpperQuantile(DF, alpha)
+                        : -StudentUpperQuantile(DF, ConfidenceLevel(options.confidence));
+}
+
+// The noncentralities at which t has α in its lower and in its upper tail,
+// each from the smaller of α and the level.
+double NoncentralityAtLowerAlpha(double DF, double t, const TestOptions& options)
+{
+    const double alpha = Alpha(options);
+    return alpha <= 0.5 ? NoncentralityAtLowerTail(DF, t, alpha)
+                        : NoncentralityAtUpperTail(DF, t, ConfidenceLevel(options.confidence));
+}
+
+double NoncentralityAtUpperAlpha(double DF, double t, const TestOptions& options)
+{
+    const double alpha = Alpha(options);
+    return alpha <= 0.5 ? NoncentralityAtUpperTail(DF, t, alpha)
+                        : NoncentralityAtLowerTail(DF, t, ConfidenceLevel(options.confidence));
 }
 
 // p, both one-sided p and the interval around `estimate` for a t with this DF and SE.
@@ -96,21 +123,19 @@ TTest CompleteTest(double estimate, double difference, double SE, double DF, con
     }
     case Alternative::Less:
         test.p = test.pLess;
-        test.CI = {-kInfinity, estimate + StudentUpperQuantile(DF, alpha) * SE};
+        test.CI = {-kInfinity, estimate + UpperQuantileAtAlpha(DF, options) * SE};
         break;
     case Alternative::Greater:
         test.p = test.pGreater;
-        test.CI = {estimate - StudentUpperQuantile(DF, alpha) * SE, kInfinity};
+        test.CI = {estimate - UpperQuantileAtAlpha(DF, options) * SE, kInfinity};
         break;
     }
     return test;
 }
 
-// Hedges' exact correction J = Γ(DF/2) / (sqrt(DF/2)·Γ((DF-1)/2)), 0 at DF 1.
+// Hedges' exact correction J = Γ(DF/2) / (sqrt(DF/2)·Γ((DF-1)/2)), for DF above 1.
 double HedgesCorrection(double DF)
 {
-    if (DF <= 1)
-        return 0;
     try {
         return boost::math::tgamma_delta_ratio(DF / 2, -0.5) / std::sqrt(DF / 2);
     } catch (const std::exception&) {
@@ -120,7 +145,7 @@ double HedgesCorrection(double DF)
 
 // The effect size d = t·scale and its interval, from the noncentral t's
 // noncentrality at which the observed t lies at the interval's tail or
-// tails; g = J·d with the same intervals scaled.
+// tails; g = J·d with the same intervals scaled, where J is defined.
 EffectSizes Effects(double t, double DF, double scale, const TestOptions& options)
 {
     const double alpha = Alpha(options);
@@ -130,17 +155,19 @@ EffectSizes Effects(double t, double DF, double scale, const TestOptions& option
         delta = {NoncentralityAtUpperTail(DF, t, alpha / 2), NoncentralityAtLowerTail(DF, t, alpha / 2)};
         break;
     case Alternative::Less:
-        delta = {-kInfinity, NoncentralityAtLowerTail(DF, t, alpha)};
+        delta = {-kInfinity, NoncentralityAtLowerAlpha(DF, t, options)};
         break;
     case Alternative::Greater:
-        delta = {NoncentralityAtUpperTail(DF, t, alpha), kInfinity};
+        delta = {NoncentralityAtUpperAlpha(DF, t, options), kInfinity};
         break;
     }
-    const EffectSize d{t * scale, {delta.lower * scale, delta.upper * scale}};
+    const EffectSize d{t * scale, {delta.lower * scale, delta.upper * scale}, EffectStatus::Computed};
+    if (DF <= 1)
+        return {d, {NAN, {NAN, NAN}, EffectStatus::CorrectionUndefined}};
     const double J = HedgesCorrection(DF);
-    // An open side stays open, also where J is 0 (DF 1).
+    // An open side stays open.
     const auto corrected = [J](double limit) { return std::isinf(limit) ? limit : J * limit; };
-    return {d, {J * d.value, {corrected(d.CI.lower), corrected(d.CI.upper)}}};
+    return {d, {J * d.value, {corrected(d.CI.lower), corrected(d.CI.upper)}, EffectStatus::Computed}};
 }
 
 // Whether every result is a number a double holds (an interval's open side
@@ -163,10 +190,15 @@ bool Finite(const TTest& test, const TestOptions& options)
            Finite(test.CI, options);
 }
 
+// An effect size without a value is said so, not taken as beyond a double.
+bool Finite(const EffectSize& effect, const TestOptions& options)
+{
+    return effect.status != EffectStatus::Computed || (std::isfinite(effect.value) && Finite(effect.CI, options));
+}
+
 bool Finite(const EffectSizes& effect, const TestOptions& options)
 {
-    return std::isfinite(effect.d.value) && std::isfinite(effect.g.value) && Finite(effect.d.CI, options) &&
-           Finite(effect.g.CI, options);
+    return Finite(effect.d, options) && Finite(effect.g, options);
 }
 
 template <class Result> Outcome<Result> OutOfRange()
@@ -249,6 +281,16 @@ double DifferencesSD(double SD1, double SD2, double r)
 }
 
 }  // namespace
+
+double ConfidenceAlpha(const TablePc& confidence)
+{
+    return static_cast<double>(confidence.side == TailSide::Upper ? confidence.tailValue : 1 - confidence.tailValue);
+}
+
+double ConfidenceLevel(const TablePc& confidence)
+{
+    return static_cast<double>(confidence.side == TailSide::Lower ? confidence.tailValue : 1 - confidence.tailValue);
+}
 
 // ---- from summary figures ----
 

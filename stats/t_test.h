@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "calc/alternative.h"
+#include "calc/table_pc.h"
 #include "stats/group_summary.h"
 #include "stats/input_problem.h"
 
@@ -23,10 +24,19 @@ struct GroupFigures {
 
 struct TestOptions {
     Alternative alternative = Alternative::TwoSided;
-    double confidencePercent = 95;  // strictly between 0 and 100
-    double testValue = 0;           // mu0: the mean, or the mean difference, under the null hypothesis
+    // The confidence level in percent, strictly between 0 and 100, read from
+    // its typed digits as the table reads a Pc.
+    TablePc confidence = ReadTablePc("95");
+    double testValue = 0;  // mu0: the mean, or the mean difference, under the null hypothesis
     Spread spread = Spread::SD;
 };
+
+// α = 1 - confidence/100 and the level confidence/100, each to a double's
+// precision from the confidence's digits: 99.9999999999999999 % has α 1e-18,
+// where a double's 100 - 99.99... gives 0, and 1e-20 % the level 1e-22, where
+// α is 1 as a double.
+double ConfidenceAlpha(const TablePc& confidence);
+double ConfidenceLevel(const TablePc& confidence);
 
 // An interval whose open side, for a one-sided alternative, is -inf or +inf.
 struct Interval {
@@ -46,10 +56,17 @@ struct TTest {
     Interval CI;  // of the mean, or of the difference (not less mu0)
 };
 
-// An effect size with its confidence interval, which follows the alternative.
+// Whether an effect size has a value. Hedges' correction
+// J = Γ(DF/2) / (sqrt(DF/2)·Γ((DF-1)/2)) is undefined at DF 1, where
+// Γ((DF-1)/2) has its pole: there g has none.
+enum class EffectStatus { Computed, CorrectionUndefined };
+
+// An effect size with its confidence interval, which follows the alternative;
+// NaN throughout where it has no value.
 struct EffectSize {
     double value = 0;
     Interval CI;
+    EffectStatus status = EffectStatus::Computed;
 };
 
 // One sample: d = (mean - mu0)/SD. Paired: d_z and g_z. Independent: Cohen's

@@ -1,17 +1,19 @@
 #include "ttest/shown_test.h"
 
-#include <QRegularExpression>
 #include <cmath>
+#include <cstdint>
 
+#include "calc/decimal_number.h"
 #include "calc/decimal_separator.h"
 #include "calc/degrees_of_freedom.h"
-#include "calc/number_format.h"
 #include "stats/result_format.h"
 
 namespace {
 
 const QChar kMinus(0x2212);
 const QString kInfinity = QStringLiteral("\u221e");
+// An effect size without a value; its copy at full precision is NaN, which scripts read.
+const QString kNoValue = QStringLiteral("\u2013");
 
 using Formatter = ShownNumber (*)(double, char);
 
@@ -58,6 +60,12 @@ public:
         addValues(name, FormatEffectSize, {effect.value}, true);
         addValues(name + QStringLiteral(" CI lower"), FormatEffectSize, {effect.CI.lower}, true);
         addValues(name + QStringLiteral(" CI upper"), FormatEffectSize, {effect.CI.upper}, true);
+        if (effect.status == EffectStatus::CorrectionUndefined) {
+            const auto rows = table.rows.end() - 3;
+            rows[0].shown[0] = kNoValue + QStringLiteral(" (undefined at DF 1)");
+            rows[1].shown[0] = kNoValue;
+            rows[2].shown[0] = kNoValue;
+        }
     }
 
     void addGroup(const QString& name, const GroupSummary& group)
@@ -96,19 +104,15 @@ private:
     }
 };
 
-// A report's figures: two decimals, a true minus sign, a point. From 1e15 on
-// with an exponent: a double's digits there are not the figure's, and a
-// run of 300 of them would widen the window past the screen.
+// A report's figures: two decimals, a true minus sign, a point; an exponent
+// where the results take one.
 QString ReportNumber(double value, int decimals)
 {
     if (std::isinf(value))
         return value < 0 ? kMinus + kInfinity : kInfinity;
-    constexpr double kLargestFixed = 1e15;
-    QString text = QString::fromStdString(std::abs(value) < kLargestFixed ? FormatHalfEven(value, decimals)
-                                                                          : FormatScientific(value, decimals + 1));
-    text.replace(QChar::fromLatin1(DecimalSeparator), QLatin1Char('.'));
+    QString text = QString::fromStdString(FormatDecimals(value, decimals, '.').text);
     if (text.startsWith(QLatin1Char('-')))
-        text = text.contains(QRegularExpression(QStringLiteral("[1-9]"))) ? kMinus + text.mid(1) : text.mid(1);
+        text = kMinus + text.mid(1);
     return text;
 }
 
@@ -128,9 +132,11 @@ QString ReportP(double p)
     return QStringLiteral("= ") + text.mid(1);
 }
 
+// The confidence as typed, in its digits: 99.99999999999999999 is not 100.
 QString Confidence(const TestOptions& options)
 {
-    return QString::number(options.confidencePercent, 'g', 15) + QLatin1Char('%');
+    constexpr std::int64_t kMostDecimals = 20;
+    return QString::fromStdString(DecimalText(options.confidence.pc, '.', kMostDecimals)) + QLatin1Char('%');
 }
 
 // "Welch's t(17.78) = −1.86, p = .079, 95% CI [−3.37, 0.21], d = −0.83, 95% CI [−1.74, 0.10]"
@@ -172,7 +178,7 @@ const QString kDz = QStringLiteral("<i>d</i><sub>z</sub>");
 ShownTest Shown(ResultTable table, ReportSentence sentence, const TTest& test, const QString& DFName,
                 const TestOptions& options, StudyDesign design, const EffectSize& d)
 {
-    const double alpha = 1 - options.confidencePercent / 100;
+    const double alpha = ConfidenceAlpha(options.confidence);
     TTestFigures graph{test.DF, test.t, options.alternative, alpha, sentence.plain};
     NextStudy next{design, options.alternative, alpha, d.value};
     return {std::move(table), std::move(sentence), ForMainWindow(test, DFName), std::move(graph), next};

@@ -35,6 +35,8 @@ QString FieldMessage(Problem problem, const QString& spread)
         return QStringLiteral("r must be from -1 to 1");
     case Problem::ConfidenceOutsideRange:
         return QStringLiteral("Must be above 0 and below 100");
+    case Problem::ConfidenceBeyondDouble:
+        return QStringLiteral("Too close to 0 or 100 for the calculator");
     case Problem::ZeroSD:
         return QStringLiteral("t is undefined: the standard deviation is 0");
     case Problem::ResultOutOfRange:
@@ -112,13 +114,15 @@ std::optional<std::vector<double>> TTestWindow::readFields(std::initializer_list
 
 std::optional<TestOptions> TTestWindow::readOptions()
 {
-    const std::optional<std::vector<double>> figures = readFields({Confidence, TestValue});
-    if (!figures)
+    // The level from its digits, so that α keeps them near 100.
+    const std::optional<DecimalNumber> confidence = field(Confidence).digits();
+    const std::optional<std::vector<double>> figures = readFields({TestValue});
+    if (!confidence || !figures)
         return std::nullopt;
     TestOptions options;
     options.alternative = static_cast<Alternative>(alternative_->currentIndex());
-    options.confidencePercent = (*figures)[0];
-    options.testValue = (*figures)[1];
+    options.confidence = TablePcOf(*confidence);
+    options.testValue = (*figures)[0];
     options.spread = spread_->currentIndex() == 0 ? Spread::SD : Spread::SE;
     return options;
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "graphs/picture_view.h"
 #include "graphs/sound/sound_player.h"
 #include "power/power_window.h"
+#include "power/shown_plan.h"
 
 namespace {
 
@@ -283,7 +285,7 @@ TEST_F(PowerWindowTest, CopiesAsShownAtFullPrecisionAndAsASentence)
 
     window.copySentenceButton()->click();
     EXPECT_EQ(QApplication::clipboard()->text(),
-              "With 86 per group (172 in all), a two-sided t-test at α = .05 has 90.3 % power to detect d = 0.50.");
+              "With 86 per group (172 in all), a two-sided t-test at α = .05 has 90.3 % power to detect d = 0.500.");
     EXPECT_EQ(window.sentence()->text(), QApplication::clipboard()->text());
 }
 
@@ -300,6 +302,93 @@ TEST_F(PowerWindowTest, TheSentenceNamesTheDesignsSizes)
     chooseItem(window.alternative(), "Greater");
     EXPECT_TRUE(window.sentence()->text().contains(" pairs, a one-sided t-test (greater) at α = .05"))
         << window.sentence()->text().toStdString();
+}
+
+struct ShownFigures {
+    const char* why;
+    StudyPlan plan;
+    std::vector<std::pair<const char*, const char*>> rows;  // label, as shown
+    const char* inSentence;
+};
+
+void PrintTo(const ShownFigures& figures, std::ostream* out)
+{
+    *out << figures.why;
+}
+
+StudyPlan PlanWith(double power, double d, double criticalT, double noncentrality)
+{
+    return {10, 10, 20, 10, false, power, d, 0.05, criticalT, noncentrality, 18};
+}
+
+class ShownPlanFigures : public testing::TestWithParam<ShownFigures> {};
+
+// A plan's figures as the window shows them: d in three significant digits,
+// a power short of 1 never as 1, and an exponent beyond 1e15.
+TEST_P(ShownPlanFigures, ReadRight)
+{
+    const ShownFigures& figures = GetParam();
+    const ShownPlan shown = ShowPlan(PlanSettings{}, figures.plan);
+    for (const auto& [label, text] : figures.rows) {
+        const auto at = std::find_if(shown.table.rows.begin(), shown.table.rows.end(),
+                                     [&](const ResultRow& one) { return one.label == QLatin1String(label); });
+        ASSERT_NE(at, shown.table.rows.end()) << label;
+        EXPECT_EQ(at->shown, QStringList{QString::fromUtf8(text)}) << label;
+    }
+    EXPECT_TRUE(shown.sentence.contains(QString::fromUtf8(figures.inSentence))) << shown.sentence.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, ShownPlanFigures,
+    testing::Values(
+        ShownFigures{"a small d",
+                     PlanWith(0.05, 0.002, 2.1009, 0.0045),
+                     {{"d", "0.00200"}, {"power", "0.050000"}},
+                     "5.0 % power to detect d = 0.00200."},
+        ShownFigures{"the usual d",
+                     PlanWith(0.9032287, 0.5, 1.974, 3.2787),
+                     {{"d", "0.500"}, {"power", "0.903229"}, {"critical t", "1.9740"}},
+                     "90.3 % power to detect d = 0.500."},
+        ShownFigures{"a power near 1", PlanWith(0.99962, 2, 2.1009, 6.3246), {{"power", "0.999620"}}, "99.96 % power"},
+        ShownFigures{
+            "a power nearer 1", PlanWith(0.99999996, 3, 2.1009, 9.4868), {{"power", "> 0.9999999"}}, "> 99.99 % power"},
+        ShownFigures{"a power that a double rounded to 1",
+                     PlanWith(1, 30, 2.1009, 94.868),
+                     {{"power", "> 0.9999999"}},
+                     "> 99.99 % power"},
+        ShownFigures{"critical t and noncentrality beyond 1e15",
+                     PlanWith(0.5, 1e17, 3.1830988618379e299, 2.2360679774997e17),
+                     {{"critical t", "3.1831e299"}, {"noncentrality", "2.236068e17"}, {"d", "1.00e17"}},
+                     "d = 1.00e17."}),
+    [](const testing::TestParamInfo<ShownFigures>& one) {
+        QString name = QString::fromUtf8(one.param.why);
+        return name.replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    });
+
+// Through the window: a small d reads in its digits, and a power near 1 never as 100 %.
+TEST_F(PowerWindowTest, SmallEffectsAndNearCertaintiesReadRight)
+{
+    chooseItem(window.solveFor(), "Power");
+    type(Field::N, "20");
+    type(Field::D, "0.002");
+    EXPECT_EQ(row("d"), "0.00200");
+    EXPECT_TRUE(window.sentence()->text().endsWith("power to detect d = 0.00200."))
+        << window.sentence()->text().toStdString();
+    type(Field::D, "3");
+    EXPECT_EQ(row("power"), "> 0.9999999");
+    EXPECT_TRUE(window.sentence()->text().contains("> 99.99 % power")) << window.sentence()->text().toStdString();
+}
+
+// A critical t beyond 1e15 takes an exponent instead of 300 digits.
+TEST_F(PowerWindowTest, AHugeCriticalTTakesAnExponent)
+{
+    chooseItem(window.designChoice(), "One sample");
+    chooseItem(window.solveFor(), "Power");
+    type(Field::N, "2");
+    type(Field::D, "1");
+    type(Field::Alpha, "1e-300");
+    ASSERT_TRUE(window.message()->text().isEmpty()) << window.message()->text().toStdString();
+    EXPECT_EQ(row("critical t"), "6.3662e299") << "cot(π·5e-301) at DF 1";
 }
 
 // Each picture button opens its window, one each time, and an open picture

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -58,6 +60,47 @@ TEST(Summaries, FallBackToCompensatedSumsWhereDigitsDoNotFit)
     EXPECT_EQ(wide.summation, Summation::Compensated);
     EXPECT_EQ(wide.summary.mean, 100000000000000.015625) << "the double nearest to 1e14 + 0.0168";
 }
+
+struct LargeSummary {
+    const char* column;
+    double mean;
+    double SD;
+    const char* why;
+};
+
+void PrintTo(const LargeSummary& row, std::ostream* out)
+{
+    *out << row.why;
+}
+
+class CompensatedAtTheEdges : public testing::TestWithParam<LargeSummary> {};
+
+// Figures too far apart for the exact sums, whose mean and SD fit in a double
+// though their sum or squares would not: reference/large_summaries_oracle.py.
+TEST_P(CompensatedAtTheEdges, GiveTheMeanAndSD)
+{
+    const LargeSummary& row = GetParam();
+    for (const bool asDifferences : {false, true}) {
+        const DataColumn column = Read(row.column);
+        std::string zeros;
+        for (std::size_t i = 0; i < column.cells.size(); ++i)
+            zeros += "0\n";
+        const DataSummary summary = asDifferences ? SummariseDifferences(column, Read(zeros)) : SummariseColumn(column);
+        EXPECT_EQ(summary.summation, Summation::Compensated) << asDifferences;
+        EXPECT_NEAR(summary.summary.mean, row.mean, 1e-15 * std::abs(row.mean)) << asDifferences;
+        EXPECT_NEAR(summary.summary.SD, row.SD, 1e-15 * row.SD) << asDifferences;
+    }
+}
+
+const LargeSummary kLargeSummaries[] = {
+    {"1.7e308\n1.6e308\n1", 1.1e308, 9.5393920141694562e307, "a sum beyond the largest double"},
+    {"1.7976931348623157e308\n1.7976931348623157e308\n1e-300", 1.1984620899082105e308, 1.0378986153331002e308,
+     "the largest double twice"},
+    {"-1.7e308\n-1.7e308\n-1.7e308\n1e-30", -1.275e308, 8.4999999999999997e307, "negative, and deviations too"},
+    {"1e-200\n3e-170\n2e-200", 1.0e-170, 1.7320508075688774e-170, "squares below the smallest double"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, CompensatedAtTheEdges, testing::ValuesIn(kLargeSummaries));
 
 TEST(Summaries, AtManyPowersOfTenStayExact)
 {

@@ -26,10 +26,10 @@ template <class Result> InputProblems ProblemsOf(const Outcome<Result>& outcome)
     return outcome.problems;
 }
 
-TestOptions WithConfidence(double percent)
+TestOptions WithConfidence(const char* percent)
 {
     TestOptions options;
-    options.confidencePercent = percent;
+    options.confidence = ReadTablePc(percent);
     return options;
 }
 
@@ -85,14 +85,20 @@ const ProblemRow kRows[] = {
      [] { return ProblemsOf(PairedTestFromCorrelation(kGood, GroupFigures{10, 4, 2}, 1, kOptions)); },
      {{Problem::ZeroSD, Source::Differences, Figure::Spread}}},
     {"confidence of 0",
-     [] { return ProblemsOf(OneSampleTest(kGood, WithConfidence(0))); },
+     [] { return ProblemsOf(OneSampleTest(kGood, WithConfidence("0"))); },
      {{Problem::ConfidenceOutsideRange, Source::Test, Figure::Confidence}}},
     {"confidence of 100",
-     [] { return ProblemsOf(TwoSampleTest(kGood, kGood, WithConfidence(100))); },
+     [] { return ProblemsOf(TwoSampleTest(kGood, kGood, WithConfidence("100"))); },
      {{Problem::ConfidenceOutsideRange, Source::Test, Figure::Confidence}}},
     {"confidence not a number",
-     [] { return ProblemsOf(OneSampleTest(kGood, WithConfidence(NAN))); },
+     [] { return ProblemsOf(OneSampleTest(kGood, WithConfidence("NaN"))); },
      {{Problem::ConfidenceOutsideRange, Source::Test, Figure::Confidence}}},
+    {"confidence whose alpha lies below a double",
+     [] { return ProblemsOf(OneSampleTest(kGood, WithConfidence(("99." + std::string(400, '9')).c_str()))); },
+     {{Problem::ConfidenceBeyondDouble, Source::Test, Figure::Confidence}}},
+    {"confidence below a double",
+     [] { return ProblemsOf(PairedTest(kGood, WithConfidence("1e-400"))); },
+     {{Problem::ConfidenceBeyondDouble, Source::Test, Figure::Confidence}}},
     {"a mean not finite",
      [] { return ProblemsOf(OneSampleTest(GroupFigures{10, kInf, 2}, kOptions)); },
      {{Problem::NotFinite, Source::Group1, Figure::Mean}}},
@@ -113,7 +119,7 @@ const ProblemRow kRows[] = {
      [] { return ProblemsOf(PairedTestFromCorrelation(kGood, kGood, NAN, kOptions)); },
      {{Problem::NotFinite, Source::Test, Figure::Correlation}}},
     {"every bad figure at once",
-     [] { return ProblemsOf(TwoSampleTest(GroupFigures{1, 5, -1}, GroupFigures{2.5, NAN, 1}, WithConfidence(120))); },
+     [] { return ProblemsOf(TwoSampleTest(GroupFigures{1, 5, -1}, GroupFigures{2.5, NAN, 1}, WithConfidence("120"))); },
      {{Problem::NBelowTwo, Source::Group1, Figure::N},
       {Problem::SpreadNotPositive, Source::Group1, Figure::Spread},
       {Problem::NNotWhole, Source::Group2, Figure::N},

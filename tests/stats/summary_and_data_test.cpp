@@ -69,7 +69,7 @@ protected:
         TestOptions options;
         options.alternative = GetParam();
         options.testValue = 0.25;
-        options.confidencePercent = 90;
+        options.confidence = ReadTablePc("90");
         return options;
     }
 };

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST(Grid, TwoSamplesMatchTheTextbookFormulas)
                                 const Real mean2 = 0.5L;
                                 TestOptions options;
                                 options.alternative = alternative;
-                                options.confidencePercent = static_cast<double>(confidence);
+                                options.confidence = ReadTablePc(std::to_string(static_cast<int>(confidence)));
                                 options.testValue = 0.125;
                                 const auto outcome = TwoSampleTest(
                                     {static_cast<double>(n1), static_cast<double>(mean1), static_cast<double>(SD1)},
@@ -151,7 +152,7 @@ TEST(Grid, EffectSizeIntervalsMatchBoostsNoncentralT)
                 for (const double confidence : {90.0, 95.0}) {
                     SCOPED_TRACE(testing::Message() << n1 << " " << n2 << " " << mean1 << " " << confidence);
                     TestOptions options;
-                    options.confidencePercent = confidence;
+                    options.confidence = ReadTablePc(std::to_string(static_cast<int>(confidence)));
                     const auto outcome = TwoSampleTest({n1, mean1, 1.5}, {n2, 0, 1}, options);
                     ASSERT_TRUE(outcome.result);
                     const double DF = n1 + n2 - 2;

@@ -6,8 +6,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <optional>
+#include <ostream>
 
+#include "desktop/summary_field.h"
 #include "ttest_window_fixture.h"
 
 namespace {
@@ -206,5 +211,68 @@ TEST_F(TTestResults, FullPrecisionCopyHoldsALibrarysThirteenDigits)
     EXPECT_NEAR(student("t"), 0.9051358093310, 1e-12);
     EXPECT_NEAR(student("p"), 0.3751996797581, 1e-12);
 }
+
+// Two pairs: DF 1, where Hedges' correction is undefined. g_z says so
+// instead of showing 0 with an interval of zeros; d_z stands.
+TEST_F(TTestResults, GAtOneDFIsUndefinedAndSaysWhy)
+{
+    choose("Paired", "Summary figures");
+    typeAll({{Field::Pairs, "2"}, {Field::DifferencesMean, "5"}, {Field::DifferencesSD, "1"}});
+    waitForResults();
+    EXPECT_EQ(row(QStringLiteral("g_z")), QStringList{QStringLiteral("\u2013 (undefined at DF 1)")});
+    EXPECT_EQ(row(QStringLiteral("g_z CI lower")), QStringList{QStringLiteral("\u2013")});
+    EXPECT_EQ(row(QStringLiteral("g_z CI upper")), QStringList{QStringLiteral("\u2013")});
+    EXPECT_EQ(row(QStringLiteral("d_z")), QStringList{QStringLiteral("5.000")}) << "mean / SD";
+    EXPECT_TRUE(window.message()->text().isEmpty()) << window.message()->text().toStdString();
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("\ng_z\tNaN\n")))
+        << "scripts read NaN at full precision";
+}
+
+struct TypedLevel {
+    const char* typed;
+    const char* alternative;
+    const char* inSentence;
+    double alpha;  // planned with
+};
+
+void PrintTo(const TypedLevel& level, std::ostream* out)
+{
+    *out << level.typed << ' ' << level.alternative;
+}
+
+class ConfidenceNearItsEnds : public TTestWindowFixture, public testing::WithParamInterface<TypedLevel> {};
+
+// A level as near 0 or 100 as a double can tell gives results, its α from
+// the typed digits for the next study, and its digits in the sentence.
+TEST_P(ConfidenceNearItsEnds, GivesResultsWithTheTypedAlpha)
+{
+    const TypedLevel& level = GetParam();
+    choose("One sample", "Summary figures", level.alternative);
+    typeAll({{Field::Group1N, "10"},
+             {Field::Group1Mean, "3"},
+             {Field::Group1Spread, "2"},
+             {Field::Confidence, QString::fromUtf8(level.typed)}});
+    waitForResults();
+    EXPECT_TRUE(window.field(Field::Confidence).message()->text().isEmpty())
+        << window.field(Field::Confidence).message()->text().toStdString();
+    EXPECT_TRUE(window.message()->text().isEmpty()) << window.message()->text().toStdString();
+    for (const QString& label : labels())
+        EXPECT_FALSE(row(label).join(QLatin1Char(' ')).contains(QStringLiteral("NaN"))) << label.toStdString();
+    EXPECT_TRUE(window.sentence()->text().contains(QString::fromUtf8(level.inSentence)))
+        << window.sentence()->text().toStdString();
+    std::optional<double> planned;
+    QObject::connect(&window, &TTestWindow::planNextStudy, [&](const NextStudy& next) { planned = next.alpha; });
+    window.planNextStudyButton()->click();
+    ASSERT_TRUE(planned.has_value());
+    EXPECT_EQ(*planned, level.alpha);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ConfidenceNearItsEnds,
+                         testing::Values(TypedLevel{"99.9999999999999999", "Two-sided", "99.9999999999999999% CI [",
+                                                    1e-18},
+                                         TypedLevel{"99.99999999999999", "Greater", "99.99999999999999% CI [", 1e-16},
+                                         TypedLevel{"1e-20", "Less", "0.00000000000000000001% CI [", 1},
+                                         TypedLevel{"0,000000000000001", "Greater", "0.000000000000001% CI [", 1}));
 
 }  // namespace
