@@ -135,18 +135,15 @@ private:
 };
 
 // 2^-k, the factor that keeps a sum of n terms up to `largest` in magnitude
-// within a double: 1 unless the terms come near the largest double, so that
-// small terms keep their digits.
+// within a double.
 double SumScale(double largest, double n)
 {
-    if (largest == 0)
-        return 1;
     const int room = std::numeric_limits<double>::max_exponent - 3 - std::ilogb(largest) - std::ilogb(n);
-    return room >= 0 ? 1 : std::ldexp(1.0, room);
+    return std::ldexp(1.0, std::min(room, 0));
 }
 
 // 2^-k that takes `largest` to between 1 and 2, so that squares of terms up
-// to it neither overflow nor underflow where they count.
+// to twice it neither overflow nor underflow where they count.
 double SquareScale(double largest)
 {
     if (largest == 0)
@@ -156,31 +153,36 @@ double SquareScale(double largest)
     return std::ldexp(1.0, -exponent);
 }
 
-// The corrected two-pass algorithm over the nearest doubles, compensated, on
-// the values scaled by a power of two where their sum would overflow, and on
-// the deviations scaled to about 1 for their squares.
+// The corrected two-pass algorithm over the nearest doubles, compensated.
+// Near the largest double the sum is taken again on the values scaled down by
+// a power of two, and the deviations are always scaled to about 1 before they
+// are squared, so that a mean and an SD that fit in a double come out.
 template <class ForEachDouble> GroupSummary CompensatedSummary(ForEachDouble forEachDouble)
 {
+    CompensatedSum sum;
     double largest = 0;
     std::int64_t count = 0;
     forEachDouble([&](double x) {
+        sum.Add(x);
         largest = std::max(largest, std::abs(x));
         ++count;
     });
     const auto n = static_cast<double>(count);
-    const double scale = SumScale(largest, n);
-    CompensatedSum sum;
-    forEachDouble([&](double x) { sum.Add(x * scale); });
+    double scale = 1;
+    if (!std::isfinite(sum.Value()) && std::isfinite(largest)) {
+        scale = SumScale(largest, n);
+        sum = {};
+        forEachDouble([&](double x) { sum.Add(x * scale); });
+    }
     const double scaledMean = sum.Value() / n;
     if (count < 2)
         return {n, scaledMean / scale, NAN, NAN};
-    double widest = 0;
-    forEachDouble([&](double x) { widest = std::max(widest, std::abs(x * scale - scaledMean)); });
-    const double unit = SquareScale(widest);
+    const double unit = SquareScale(largest * scale);
+    const double meanInUnits = scaledMean * unit;
     CompensatedSum squares;
     CompensatedSum deviations;
     forEachDouble([&](double x) {
-        const double deviation = (x * scale - scaledMean) * unit;
+        const double deviation = x * scale * unit - meanInUnits;
         squares.Add(deviation * deviation);
         deviations.Add(deviation);
     });

@@ -98,6 +98,8 @@ const LargeSummary kLargeSummaries[] = {
      "the largest double twice"},
     {"-1.7e308\n-1.7e308\n-1.7e308\n1e-30", -1.275e308, 8.4999999999999997e307, "negative, and deviations too"},
     {"1e-200\n3e-170\n2e-200", 1.0e-170, 1.7320508075688774e-170, "squares below the smallest double"},
+    {"1.7e308\n-1.7e308\n-1.7e308\n1e-300", -4.2499999999999998e307, 1.6276260831857747e308,
+     "a sum that fits, deviations beyond the largest double"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, CompensatedAtTheEdges, testing::ValuesIn(kLargeSummaries));

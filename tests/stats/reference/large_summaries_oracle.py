@@ -8,7 +8,8 @@ mp.mp.dps = 60
 COLUMNS = ["1.7e308\n1.6e308\n1",
            "1.7976931348623157e308\n1.7976931348623157e308\n1e-300",
            "-1.7e308\n-1.7e308\n-1.7e308\n1e-30",
-           "1e-200\n3e-170\n2e-200"]
+           "1e-200\n3e-170\n2e-200",
+           "1.7e308\n-1.7e308\n-1.7e308\n1e-300"]
 
 for column in COLUMNS:
     values = [mp.mpf(float(v)) for v in column.split()]
