@@ -95,8 +95,11 @@ EquivalenceAtSize EquivalencePowerAt(const PlanSettings& settings, const Equival
         const double density = boost::math::pdf(chiSquare, v) * 2 * at.DF * s;
         return density * std::max(0.0, NormalBetween(upper - at.criticalT * s, lower + at.criticalT * s));
     };
-    at.power =
-        std::min(1.0, boost::math::quadrature::gauss_kronrod<double, 31>::integrate(integrand, from, to, 15, 1e-12));
+    // The tolerance is relative to the integral, which near 0 has few digits
+    // to meet it: the depth bounds the work there.
+    constexpr unsigned kMostHalvings = 8;
+    at.power = std::min(
+        1.0, boost::math::quadrature::gauss_kronrod<double, 31>::integrate(integrand, from, to, kMostHalvings, 1e-10));
     return at;
 }
 
