@@ -48,6 +48,12 @@ QString FieldMessage(PlanProblem problem)
         return QStringLiteral("more than 10 million per group");
     case PlanProblem::NotSolved:
         return QStringLiteral("The equation gave no finite answer");
+    case PlanProblem::AlphaNotBelowHalf:
+        return QStringLiteral("Equivalence needs α below 0.5");
+    case PlanProblem::BoundsNotOrdered:
+        return QStringLiteral("Must be above the lower bound");
+    case PlanProblem::ExpectedOutsideBounds:
+        return QStringLiteral("Must lie between the bounds: no sample size shows equivalence otherwise");
     }
     return {};
 }
@@ -59,7 +65,9 @@ void PowerWindow::showResults()
     clearMessages();
     shown_.reset();
     PlanSettings settings = this->settings();
-    if (const std::optional<PlanOutcome> outcome = solve(settings)) {
+    if (equivalence()) {
+        shown_ = solveEquivalence(settings);
+    } else if (const std::optional<PlanOutcome> outcome = solve(settings)) {
         if (outcome->plan)
             shown_ = ShowPlan(settings, *outcome->plan);
         else
@@ -176,6 +184,15 @@ void PowerWindow::showProblems(const PlanProblems& problems)
         case PlanFigure::AllocationRatio:
             where = AllocationRatio;
             break;
+        case PlanFigure::LowerBound:
+            where = LowerBound;
+            break;
+        case PlanFigure::UpperBound:
+            where = UpperBound;
+            break;
+        case PlanFigure::ExpectedDifference:
+            where = ExpectedDifference;
+            break;
         }
         const QString message = FieldMessage(problem.problem);
         if (where)
@@ -188,8 +205,8 @@ void PowerWindow::showProblems(const PlanProblems& problems)
 void PowerWindow::showPlan()
 {
     const bool shown = shown_.has_value();
-    for (QPushButton* button : {seeHypotheses_, seePowerCurve_})
-        button->setEnabled(shown);
+    seeHypotheses_->setEnabled(shown && !shown_->equivalence);
+    seePowerCurve_->setEnabled(shown);
     if (shown)
         panel_->showResults(shown_->table, shown_->sentence);
     else
@@ -202,6 +219,13 @@ void PowerWindow::showPictures()
 {
     if (!shown_)
         return;
+    if (const auto& equivalence = shown_->equivalence) {
+        if (powerCurveWindow_)
+            powerCurveWindow_->setPicture(DrawEquivalencePowerCurveGraph(
+                shown_->settings, equivalence->effect, equivalence->plan,
+                EquivalencePowerCurve(shown_->settings, equivalence->effect, equivalence->plan)));
+        return;
+    }
     if (hypothesesWindow_)
         hypothesesWindow_->setPicture(DrawHypothesesGraph(shown_->settings, shown_->plan));
     if (powerCurveWindow_)

@@ -22,6 +22,7 @@ const char* const kDesigns[] = {"One sample", "Paired", "Two independent samples
 const char* const kAlternatives[] = {"Two-sided", "Less", "Greater"};
 const char* const kSolveFor[] = {"Sample size", "Power", "Effect size"};
 const char* const kEffectFrom[] = {"Effect size d", "Difference and SD", "Difference, both SDs and r"};
+const char* const kTests[] = {"Difference", "Equivalence"};
 
 }  // namespace
 
@@ -56,6 +57,7 @@ QWidget* PowerWindow::makeSettings()
     auto* form = new QFormLayout(settings);
     form->setContentsMargins(0, 0, 0, 0);
     design_ = MakeChoice(settings, form, QStringLiteral("Design"), kDesigns);
+    test_ = MakeChoice(settings, form, QStringLiteral("Test"), kTests);
     alternative_ = MakeChoice(settings, form, QStringLiteral("Alternative"), kAlternatives);
     solveFor_ = MakeChoice(settings, form, QStringLiteral("Solve for"), kSolveFor);
     fields_[Alpha] = std::make_unique<SummaryField>(form, QStringLiteral("Alpha"), QStringLiteral("0.05"));
@@ -70,6 +72,7 @@ QWidget* PowerWindow::makeSettings()
     fields_[SD1] = std::make_unique<SummaryField>(form, QStringLiteral("SD 1"));
     fields_[SD2] = std::make_unique<SummaryField>(form, QStringLiteral("SD 2"));
     fields_[Correlation] = std::make_unique<SummaryField>(form, QStringLiteral("Correlation r"));
+    makeEquivalenceFields(form);
     fields_[N] = std::make_unique<SummaryField>(form, QStringLiteral("n per group"), QStringLiteral("20"));
     fields_[AllocationRatio] =
         std::make_unique<SummaryField>(form, QStringLiteral("Allocation ratio"), QStringLiteral("1"));
@@ -100,7 +103,7 @@ QWidget* PowerWindow::makeResults()
 
 void PowerWindow::connectControls()
 {
-    for (QComboBox* choice : {design_, solveFor_, effectFrom_})
+    for (QComboBox* choice : {design_, solveFor_, effectFrom_, test_})
         connect(choice, &QComboBox::currentIndexChanged, this, &PowerWindow::showChoices);
     connect(alternative_, &QComboBox::currentIndexChanged, this, &PowerWindow::showResults);
     for (const auto& field : fields_)
@@ -137,12 +140,14 @@ void PowerWindow::showChoices()
     field(AllocationRatio).setVisible(design_->currentIndex() == static_cast<int>(StudyDesign::TwoSample));
     field(SD).setCaption(paired ? QStringLiteral("SD of the differences") : QStringLiteral("SD"));
     form->setRowVisible(planningNote_, effectGiven && !planningNote_->text().isEmpty());
+    showEquivalenceChoices();
     showResults();
 }
 
 void PowerWindow::planNextStudy(StudyDesign design, Alternative alternative, double alpha, double d)
 {
     design_->setCurrentIndex(static_cast<int>(design));
+    test_->setCurrentIndex(DifferenceTest);
     alternative_->setCurrentIndex(static_cast<int>(alternative));
     solveFor_->setCurrentIndex(SampleSize);
     effectFrom_->setCurrentIndex(EffectSizeD);

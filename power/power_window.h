@@ -14,6 +14,7 @@
 class PictureWindow;
 class SoundPlayer;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -31,9 +32,25 @@ public:
     // The choices' items, in their order.
     enum SolveFor { SampleSize, Power, EffectSize };
     enum EffectFrom { EffectSizeD, DifferenceAndSD, BothSDsAndR };
+    enum PlannedTest { DifferenceTest, EquivalenceTest };
 
     // The fields, by what they hold.
-    enum Field { Alpha, PowerField, D, Difference, SD, SD1, SD2, Correlation, N, AllocationRatio, FieldCount };
+    enum Field {
+        Alpha,
+        PowerField,
+        D,
+        Difference,
+        SD,
+        SD1,
+        SD2,
+        Correlation,
+        N,
+        AllocationRatio,
+        LowerBound,
+        UpperBound,
+        ExpectedDifference,
+        FieldCount
+    };
 
     // Its pictures are heard through `sound`, as the other graphs are.
     explicit PowerWindow(SoundPlayer* sound);
@@ -47,6 +64,8 @@ public:
     QComboBox* alternative() const { return alternative_; }
     QComboBox* solveFor() const { return solveFor_; }
     QComboBox* effectFrom() const { return effectFrom_; }
+    // "Difference" or "Equivalence" (TOST).
+    QComboBox* testChoice() const { return test_; }
     SummaryField& field(Field which) const { return *fields_[which]; }
     // What stands in the way of results.
     QLabel* message() const { return panel_->message(); }
@@ -76,6 +95,10 @@ private:
     PlanSettings settings() const;
     std::optional<PlanOutcome> solve(PlanSettings& settings);
     void showProblems(const PlanProblems& problems);
+    bool equivalence() const;
+    void makeEquivalenceFields(QFormLayout* form);
+    void showEquivalenceChoices();
+    std::optional<ShownPlan> solveEquivalence(PlanSettings& settings);
     void showPlan();
     void showPictures();
     void seeHypotheses();
@@ -88,6 +111,7 @@ private:
     QComboBox* alternative_;
     QComboBox* solveFor_;
     QComboBox* effectFrom_;
+    QComboBox* test_;
     std::array<std::unique_ptr<SummaryField>, FieldCount> fields_;
     QLabel* planningNote_;
     ResultsPanel* panel_;

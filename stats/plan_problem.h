@@ -18,10 +18,27 @@ enum class PlanProblem {
     NNotWhole,                 // an n that is not a whole number
     NBeyondLimit,              // more than 10 million in a group, given or needed
     NotSolved,                 // the equation gave no finite answer
+    AlphaNotBelowHalf,         // equivalence: alpha of 0.5 or above leaves no bounds' test
+    BoundsNotOrdered,          // equivalence: the lower bound not below the upper
+    ExpectedOutsideBounds,     // equivalence: no n shows it when the difference is not inside the bounds
 };
 
 // Which figure: each field of the plan.
-enum class PlanFigure { Alpha, Power, EffectSize, Difference, SD, SD1, SD2, Correlation, N, AllocationRatio };
+enum class PlanFigure {
+    Alpha,
+    Power,
+    EffectSize,
+    Difference,
+    SD,
+    SD1,
+    SD2,
+    Correlation,
+    N,
+    AllocationRatio,
+    LowerBound,
+    UpperBound,
+    ExpectedDifference
+};
 
 struct PlanInputProblem {
     PlanProblem problem;

@@ -2,6 +2,7 @@
 
 #include "calc/no_throw_policy.h"
 #include "stats/noncentral_t.h"
+#include "stats/plan_checks.h"
 
 #include <boost/math/special_functions/erf.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
@@ -26,6 +27,8 @@ bool RatioValid(const PlanSettings& settings)
 {
     return std::isfinite(settings.allocationRatio) && settings.allocationRatio > 0;
 }
+
+}  // namespace
 
 // Group 2's whole n beside group 1's: ratio·n1 rounded up, once the
 // product's last bits are dropped, so that 0.1·30 gives 3 and not 4.
@@ -87,6 +90,8 @@ void CheckN(const PlanSettings& settings, double n, PlanProblems& problems)
             problems.push_back({PlanProblem::NBeyondLimit, PlanFigure::AllocationRatio});
     }
 }
+
+namespace {
 
 PlanOutcome Refused(PlanProblem problem, PlanFigure figure)
 {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "stats/equivalence_power.h"
 #include "stats/power.h"
 
 struct PowerCurvePoint {
@@ -15,3 +16,7 @@ constexpr int kPowerCurvePoints = 200;
 // the smallest n (2 in each group) to twice the plan's, at evenly spaced n,
 // so that the plan's n lies well inside.
 std::vector<PowerCurvePoint> PowerCurve(const PlanSettings& settings, const StudyPlan& plan);
+
+// The same for equivalence's power, to twice the plan's n.
+std::vector<PowerCurvePoint> EquivalencePowerCurve(const PlanSettings& settings, const EquivalenceEffect& effect,
+                                                   const EquivalencePlan& plan);

@@ -57,15 +57,11 @@ Ranking MidRanks(std::span<const double> values)
     return ranking;
 }
 
-double Alpha(const TestOptions& options)
-{
-    return (100 - options.confidencePercent) / 100;
-}
-
 // The α of each tail the interval leaves out.
 double TailAlpha(const TestOptions& options)
 {
-    return options.alternative == Alternative::TwoSided ? Alpha(options) / 2 : Alpha(options);
+    const double alpha = ConfidenceAlpha(options.confidence);
+    return options.alternative == Alternative::TwoSided ? alpha / 2 : alpha;
 }
 
 double NormalLowerTail(double z)

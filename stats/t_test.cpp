@@ -260,7 +260,7 @@ Outcome<TwoSampleResult> TwoSamples(const GroupSummary& group1, const GroupSumma
     result.welch =
         CompleteTest(estimate, difference, std::hypot(group1.SE, group2.SE), WelchDF(group1, group2), options);
     const double DF = group1.n + group2.n - 2;
-    const double pooledSD = PooledRoot(group1.SD, group1.n - 1, group2.SD, group2.n - 1);
+    const double pooledSD = PooledSD(group1, group2);
     const double groupsFactor = std::sqrt(1 / group1.n + 1 / group2.n);
     result.student = CompleteTest(estimate, difference, pooledSD * groupsFactor, DF, options);
     result.effect = Effects(result.student.t, DF, groupsFactor, options);
@@ -290,6 +290,16 @@ double ConfidenceAlpha(const TablePc& confidence)
 double ConfidenceLevel(const TablePc& confidence)
 {
     return static_cast<double>(confidence.side == TailSide::Lower ? confidence.tailValue : 1 - confidence.tailValue);
+}
+
+double PooledSD(const GroupSummary& group1, const GroupSummary& group2)
+{
+    return PooledRoot(group1.SD, group1.n - 1, group2.SD, group2.n - 1);
+}
+
+double AverageSD(const GroupSummary& group1, const GroupSummary& group2)
+{
+    return PooledRoot(group1.SD, 1, group2.SD, 1);
 }
 
 // ---- from summary figures ----

@@ -116,6 +116,13 @@ Outcome<PairedResult> PairedTestFromCorrelation(const GroupFigures& group1, cons
 Outcome<TwoSampleResult> TwoSampleTest(const GroupFigures& group1, const GroupFigures& group2,
                                        const TestOptions& options);
 
+// The SDs of two groups that an effect size is in: the pooled SD,
+// sqrt(((n1-1)·SD1² + (n2-1)·SD2²)/(n1 + n2 - 2)), of Student's test and
+// Cohen's d; and their plain average in square, sqrt((SD1² + SD2²)/2), of
+// d_av, which suits Welch's test, whose variances are not pooled.
+double PooledSD(const GroupSummary& group1, const GroupSummary& group2);
+double AverageSD(const GroupSummary& group1, const GroupSummary& group2);
+
 // From data (TestOptions::spread is not used). A column whose values are all
 // equal gives ZeroSD, except one of two independent groups.
 struct DataNotes {

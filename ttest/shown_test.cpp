@@ -15,8 +15,6 @@ const QString kInfinity = QStringLiteral("\u221e");
 // An effect size without a value; its copy at full precision is NaN, which scripts read.
 const QString kNoValue = QStringLiteral("\u2013");
 
-using Formatter = ShownNumber (*)(double, char);
-
 QString Shown(Formatter format, double value)
 {
     return QString::fromStdString(format(value, DecimalSeparator).text);
@@ -88,21 +86,13 @@ private:
         addValues(label, format, values, false);
     }
 
-    // A row of both tests has its one value in the first column.
     void addValues(const QString& label, Formatter format, const std::vector<double>& values, bool bothTests)
     {
-        ResultRow row{label, {}, {}, bothTests && table.columns.size() > 1};
-        for (const double value : values) {
-            row.shown.append(Shown(format, value));
-            row.accurate.append(Accurate(value));
-        }
-        while (row.shown.size() < table.columns.size()) {
-            row.shown.append(QString());
-            row.accurate.append(QString());
-        }
-        table.rows.push_back(std::move(row));
+        table.rows.push_back(FiguresRow(label, format, values, static_cast<int>(table.columns.size()), bothTests));
     }
 };
+
+}  // namespace
 
 // A report's figures: two decimals, a true minus sign, a point; an exponent
 // where the results take one.
@@ -131,6 +121,8 @@ QString ReportP(double p)
         return QStringLiteral("> .999");
     return QStringLiteral("= ") + text.mid(1);
 }
+
+namespace {
 
 // The confidence as typed, in its digits: 99.99999999999999999 is not 100.
 QString Confidence(const TestOptions& options)
@@ -181,10 +173,26 @@ ShownTest Shown(ResultTable table, ReportSentence sentence, const TTest& test, c
     const double alpha = ConfidenceAlpha(options.confidence);
     TTestFigures graph{test.DF, test.t, options.alternative, alpha, sentence.plain};
     NextStudy next{design, options.alternative, alpha, d.value};
-    return {std::move(table), std::move(sentence), ForMainWindow(test, DFName), std::move(graph), next};
+    return {std::move(table), std::move(sentence), ForMainWindow(test, DFName), std::move(graph), next, {},
+            100 * ConfidenceLevel(options.confidence)};
 }
 
 }  // namespace
+
+ResultRow FiguresRow(const QString& label, Formatter format, const std::vector<double>& values, int columns,
+                     bool bothTests)
+{
+    ResultRow row{label, {}, {}, bothTests && columns > 1};
+    for (const double value : values) {
+        row.shown.append(Shown(format, value));
+        row.accurate.append(Accurate(value));
+    }
+    while (row.shown.size() < columns) {
+        row.shown.append(QString());
+        row.accurate.append(QString());
+    }
+    return row;
+}
 
 ShownTest ShowOneSample(const OneSampleResult& result, const TestOptions& options, const GroupNames& names)
 {
@@ -192,10 +200,13 @@ ShownTest ShowOneSample(const OneSampleResult& result, const TestOptions& option
     maker.addTests({&result.test}, QStringLiteral("mean \u2212 \u03bc0"), &TTest::difference);
     maker.addEffect(QStringLiteral("d"), result.effect.d);
     maker.addGroup(names.first, result.group);
-    return Shown(maker.table,
-                 Sentence(QStringLiteral("One-sample"), result.test, QStringLiteral("d"), QStringLiteral("<i>d</i>"),
-                          result.effect.d, options),
-                 result.test, QStringLiteral("the test's"), options, StudyDesign::OneSample, result.effect.d);
+    ShownTest shown =
+        Shown(maker.table,
+              Sentence(QStringLiteral("One-sample"), result.test, QStringLiteral("d"), QStringLiteral("<i>d</i>"),
+                       result.effect.d, options),
+              result.test, QStringLiteral("the test's"), options, StudyDesign::OneSample, result.effect.d);
+    shown.equivalence = {{result.test.difference, result.test.SE, result.test.DF, result.group.SD, DSD::Sample}};
+    return shown;
 }
 
 ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, const GroupNames& names)
@@ -209,9 +220,13 @@ ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, con
     if (result.group2)
         maker.addGroup(names.second, *result.group2);
     maker.addGroup(QStringLiteral("differences"), result.differences);
-    return Shown(maker.table,
-                 Sentence(QStringLiteral("Paired"), result.test, QStringLiteral("d_z"), kDz, result.effect.d, options),
-                 result.test, QStringLiteral("the test's"), options, StudyDesign::Paired, result.effect.d);
+    ShownTest shown =
+        Shown(maker.table,
+              Sentence(QStringLiteral("Paired"), result.test, QStringLiteral("d_z"), kDz, result.effect.d, options),
+              result.test, QStringLiteral("the test's"), options, StudyDesign::Paired, result.effect.d);
+    shown.equivalence = {
+        {result.test.estimate, result.test.SE, result.test.DF, result.differences.SD, DSD::Differences}};
+    return shown;
 }
 
 ShownTest ShowTwoSamples(const TwoSampleResult& result, const TestOptions& options, const GroupNames& names)
@@ -222,8 +237,13 @@ ShownTest ShowTwoSamples(const TwoSampleResult& result, const TestOptions& optio
     maker.addEffect(QStringLiteral("g"), result.effect.g);
     maker.addGroup(names.first, result.group1);
     maker.addGroup(names.second, result.group2);
-    return Shown(maker.table,
-                 Sentence(QStringLiteral("Welch's"), result.welch, QStringLiteral("d"), QStringLiteral("<i>d</i>"),
-                          result.effect.d, options),
-                 result.welch, QStringLiteral("Welch's"), options, StudyDesign::TwoSample, result.effect.d);
+    ShownTest shown = Shown(maker.table,
+                            Sentence(QStringLiteral("Welch's"), result.welch, QStringLiteral("d"),
+                                     QStringLiteral("<i>d</i>"), result.effect.d, options),
+                            result.welch, QStringLiteral("Welch's"), options, StudyDesign::TwoSample, result.effect.d);
+    shown.equivalence = {{result.welch.estimate, result.welch.SE, result.welch.DF,
+                          AverageSD(result.group1, result.group2), DSD::Average},
+                         {result.student.estimate, result.student.SE, result.student.DF,
+                          PooledSD(result.group1, result.group2), DSD::Pooled}};
+    return shown;
 }

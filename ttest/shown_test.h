@@ -7,6 +7,7 @@
 
 #include "desktop/result_table.h"
 #include "graphs/drawing/ttest_graph.h"
+#include "stats/result_format.h"
 #include "stats/study_design.h"
 #include "stats/t_test.h"
 
@@ -37,12 +38,28 @@ struct NextStudy {
     double d;
 };
 
+// The SD that a column's d is in, which bounds typed in d are read in.
+enum class DSD { Sample, Differences, Pooled, Average };
+
+// What an equivalence test of a column reads: the difference the table
+// shows (of the means, of the pairs, or the mean less mu0), its SE and DF,
+// and the SD of the column's d.
+struct EquivalenceBasis {
+    double estimate = 0;
+    double SE = 0;
+    double DF = 0;
+    double SD = 0;
+    DSD kind = DSD::Sample;
+};
+
 struct ShownTest {
     ResultTable table;
     ReportSentence sentence;
     MainWindowTest mainWindow;
     TTestFigures graph;  // the test's t and DF in its graph, the sentence as its caption
     NextStudy next;
+    std::vector<EquivalenceBasis> equivalence;  // a column each, in the table's order
+    double confidencePercent = 95;
 };
 
 // The groups' names as the results show them: a data box's first line, or
@@ -51,6 +68,18 @@ struct GroupNames {
     QString first;
     QString second;
 };
+
+// A report's figure to `decimals` decimals with a true minus sign; its DF;
+// its p as "= .012" or "< .001".
+QString ReportNumber(double value, int decimals);
+QString ReportDF(double DF);
+QString ReportP(double p);
+
+// A row of results: each value in its column, formatted as shown and at
+// full precision; a row of both tests has its one value in the first.
+using Formatter = ShownNumber (*)(double, char);
+ResultRow FiguresRow(const QString& label, Formatter format, const std::vector<double>& values, int columns,
+                     bool bothTests = false);
 
 ShownTest ShowOneSample(const OneSampleResult& result, const TestOptions& options, const GroupNames& names);
 ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, const GroupNames& names);

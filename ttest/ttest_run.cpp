@@ -13,6 +13,7 @@
 #include "ttest/data_box.h"
 #include "ttest/data_column_model.h"
 #include "ttest/data_run.h"
+#include "ttest/shown_equivalence.h"
 #include "ttest/ttest_window.h"
 
 namespace {
@@ -41,6 +42,33 @@ QString FieldMessage(Problem problem, const QString& spread)
         return QStringLiteral("t is undefined: the standard deviation is 0");
     case Problem::ResultOutOfRange:
         return QStringLiteral("A result is too large for the calculator (beyond 1.8e308)");
+    }
+    return {};
+}
+
+// What stands in the way of equivalence, and which field it is said beside
+// (none: above the results).
+struct EquivalenceMessage {
+    QString text;
+    std::optional<TTestWindow::Field> field;
+};
+
+EquivalenceMessage EquivalenceProblem(EquivalenceStatus status)
+{
+    switch (status) {
+    case EquivalenceStatus::Value:
+        break;
+    case EquivalenceStatus::BoundsNotOrdered:
+        return {QStringLiteral("Must be above the lower bound"), TTestWindow::UpperBound};
+    case EquivalenceStatus::ZeroSD:
+        return {QStringLiteral("Bounds in d need an SD above 0"), std::nullopt};
+    case EquivalenceStatus::BoundsBeyondDouble:
+        return {QStringLiteral("A bound in d times the SD is too large for the calculator (beyond 1.8e308)"),
+                std::nullopt};
+    case EquivalenceStatus::AlphaOutsideRange:
+        return {QStringLiteral("Equivalence needs a confidence above 50%"), TTestWindow::Confidence};
+    case EquivalenceStatus::ResultOutOfRange:
+        return {QStringLiteral("An equivalence result is too large for the calculator (beyond 1.8e308)"), std::nullopt};
     }
     return {};
 }
@@ -233,8 +261,29 @@ void TTestWindow::showProblems(const InputProblems& problems)
     }
 }
 
+// The equivalence rows and sentence added to the test's, when both bounds
+// are read; otherwise the test's alone.
+void TTestWindow::addEquivalence()
+{
+    equivalenceSDNote_->clear();
+    if (!shown_ || equivalence_->currentIndex() == EquivalenceOff)
+        return;
+    const std::optional<std::vector<double>> bounds = readFields({LowerBound, UpperBound});
+    if (!bounds)
+        return;
+    const BoundUnits units = equivalence_->currentIndex() == BoundsAsD ? BoundUnits::D : BoundUnits::Difference;
+    const ShownEquivalence added = AddEquivalence(*shown_, {units, {(*bounds)[0], (*bounds)[1]}});
+    equivalenceSDNote_->setText(added.SDNote);
+    const EquivalenceMessage problem = EquivalenceProblem(added.status);
+    if (problem.field)
+        field(*problem.field).setMessage(problem.text);
+    else if (!problem.text.isEmpty())
+        addMessage(problem.text);
+}
+
 void TTestWindow::showShownTest()
 {
+    addEquivalence();
     const bool shown = shown_.has_value();
     seeTestGraph_->setEnabled(shown);
     testInMain_->setEnabled(shown && shown_->mainWindow.DF.has_value());

@@ -27,6 +27,7 @@ namespace {
 const char* const kDesigns[] = {"One sample", "Paired", "Two independent samples"};
 const char* const kInputs[] = {"Summary figures", "Data"};
 const char* const kAlternatives[] = {"Two-sided", "Less", "Greater"};
+const char* const kEquivalences[] = {"Off", "Bounds as difference", "Bounds as d"};
 
 }  // namespace
 
@@ -47,6 +48,7 @@ TTestWindow::TTestWindow()
     design_->setCurrentIndex(static_cast<int>(TestDesign::TwoSamples));
     input_->setCurrentIndex(Data);
     showDesign();
+    showEquivalenceChoice();
     placeOnScreen();
 }
 
@@ -70,7 +72,32 @@ QWidget* TTestWindow::makeSettings()
     alternative_ = MakeChoice(settings, form, QStringLiteral("Alternative"), kAlternatives);
     fields_[Confidence] = std::make_unique<SummaryField>(form, QStringLiteral("Confidence (%)"), QStringLiteral("95"));
     fields_[TestValue] = std::make_unique<SummaryField>(form, QStringLiteral("Test value"), QStringLiteral("0"));
+    makeEquivalence(settings, form);
     return settings;
+}
+
+// The choice with its note beside it, the bounds' fields, and the note of
+// the SD that bounds in d were read in.
+void TTestWindow::makeEquivalence(QWidget* settings, QFormLayout* form)
+{
+    equivalence_ = MakeChoice(settings, form, QStringLiteral("Equivalence"), kEquivalences);
+    const QString both = QStringLiteral("TOST tests both bounds whatever the Alternative");
+    equivalence_->setAccessibleDescription(both);
+    int row = 0;
+    QFormLayout::ItemRole role{};
+    form->getWidgetPosition(equivalence_, &row, &role);
+    form->removeWidget(equivalence_);
+    auto* beside = new QWidget(settings);
+    auto* line = new QHBoxLayout(beside);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(equivalence_);
+    line->addWidget(new QLabel(both, beside), 1);
+    form->setWidget(row, QFormLayout::FieldRole, beside);
+    fields_[LowerBound] = std::make_unique<SummaryField>(form, QStringLiteral("Lower bound"));
+    fields_[UpperBound] = std::make_unique<SummaryField>(form, QStringLiteral("Upper bound"));
+    equivalenceSDNote_ = new QLabel(settings);
+    equivalenceSDNote_->setWordWrap(true);
+    form->addRow(equivalenceSDNote_);
 }
 
 QWidget* TTestWindow::makeDataPage()
@@ -149,6 +176,7 @@ void TTestWindow::connectControls()
     connect(spread_, &QComboBox::currentIndexChanged, this, &TTestWindow::showDesign);
     connect(pairedFigures_, &QComboBox::currentIndexChanged, this, &TTestWindow::showDesign);
     connect(alternative_, &QComboBox::currentIndexChanged, this, &TTestWindow::scheduleResults);
+    connect(equivalence_, &QComboBox::currentIndexChanged, this, &TTestWindow::showEquivalenceChoice);
     for (const auto& field : fields_)
         connect(field->edit(), &QLineEdit::textChanged, this, &TTestWindow::scheduleResults);
     for (const int group : {1, 2}) {
@@ -192,6 +220,15 @@ void TTestWindow::showDesign()
     field(DifferencesSD).setCaption(spread + QStringLiteral(" of the differences"));
     pairedFigures_->setItemText(DifferencesSDGiven, spread + QStringLiteral(" of the differences"));
     pairedFigures_->setItemText(BothSDsGiven, QStringLiteral("Both ") + spread + QStringLiteral("s and r"));
+    scheduleResults();
+}
+
+// The bounds' fields only while equivalence is tested.
+void TTestWindow::showEquivalenceChoice()
+{
+    const bool tested = equivalence_->currentIndex() != EquivalenceOff;
+    field(LowerBound).setVisible(tested);
+    field(UpperBound).setVisible(tested);
     scheduleResults();
 }
 

@@ -15,6 +15,7 @@
 
 class DataBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -33,6 +34,7 @@ public:
     // The choices' items, in their order.
     enum Input { SummaryFigures, Data };
     enum PairedFigures { DifferencesSDGiven, BothSDsGiven };
+    enum EquivalenceChoice { EquivalenceOff, BoundsAsDifference, BoundsAsD };
 
     // The fields of figures, by what they hold.
     enum Field {
@@ -48,6 +50,8 @@ public:
         Correlation,
         TestValue,
         Confidence,
+        LowerBound,
+        UpperBound,
         FieldCount
     };
 
@@ -59,6 +63,9 @@ public:
     QComboBox* alternative() const { return alternative_; }
     QComboBox* spread() const { return spread_; }
     QComboBox* pairedFigures() const { return pairedFigures_; }
+    QComboBox* equivalence() const { return equivalence_; }
+    // Which SD bounds in d were made raw through.
+    QLabel* equivalenceSDNote() const { return equivalenceSDNote_; }
     SummaryField& field(Field which) const { return *fields_[which]; }
     DataBox* dataBox(int group) const { return group == 1 ? group1Data_ : group2Data_; }
     // What stands in the way of results, or notes on them.
@@ -90,6 +97,9 @@ private:
     QWidget* makeSettings();
     QWidget* makeDataPage();
     QWidget* makeSummaryPage();
+    void makeEquivalence(QWidget* settings, QFormLayout* form);
+    void showEquivalenceChoice();
+    void addEquivalence();
     QWidget* makeResults();
     void connectControls();
     void showDesign();
@@ -120,6 +130,8 @@ private:
     QComboBox* alternative_;
     QComboBox* spread_;
     QComboBox* pairedFigures_;
+    QComboBox* equivalence_;
+    QLabel* equivalenceSDNote_;
     std::array<std::unique_ptr<SummaryField>, FieldCount> fields_;
     QStackedWidget* inputs_;
     QLabel* group1Caption_;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -56,20 +57,32 @@ struct Words {
     QString target;   // "power 90.3 % at n = 86"
 };
 
-Words WordsOf(const PlanSettings& settings, const StudyPlan& plan)
+QString Target(double power, double n1)
 {
-    return {DesignText(settings.design) + QStringLiteral(", ") + AlternativeText(settings.alternative) +
-                QStringLiteral(", d = ") + Fixed(plan.d, 2) + QStringLiteral(", α = ") +
-                QString::number(plan.alpha, 'g', QLocale::FloatingPointShortest),
-            QStringLiteral("Power ") + Fixed(100 * plan.power, 1) + QStringLiteral(" % at n = ") + Fixed(plan.n1, 0)};
+    return QStringLiteral("Power ") + Fixed(100 * power, 1) + QStringLiteral(" % at n = ") + Fixed(n1, 0);
 }
 
+QString AlphaText(double alpha)
+{
+    return QStringLiteral(", α = ") + QString::number(alpha, 'g', QLocale::FloatingPointShortest);
+}
+
+// What a curve marks and reads beside its points: the plan's n and power,
+// and the power at any n (group 2 at the ratio beside it).
+struct CurveFigures {
+    Words words;
+    double n1 = 0;
+    double power = 0;
+    double DF = 0;
+    std::function<double(double n)> powerAt;
+    QString fileStem;
+};
+
 // At whole n, as the curve takes group 2 beside it.
-QStringList ReadoutLines(const PlanSettings& settings, double d, int hundredths)
+QStringList ReadoutLines(const CurveFigures& figures, int hundredths)
 {
     const double n = TraceT(hundredths);
-    const double power = PowerAt(settings, d, n, Group2AtRatio(settings, n)).power;
-    return {QStringLiteral("n = ") + Fixed(n, 0), QStringLiteral("power = ") + Fixed(power, 4)};
+    return {QStringLiteral("n = ") + Fixed(n, 0), QStringLiteral("power = ") + Fixed(figures.powerAt(n), 4)};
 }
 
 }  // namespace
@@ -84,25 +97,26 @@ PowerCurveAxis PowerCurveAxisOf(double lastN)
         }
 }
 
-CanvasPicture DrawPowerCurveGraph(const PlanSettings& settings, const StudyPlan& plan,
-                                  const std::vector<PowerCurvePoint>& points)
+namespace {
+
+CanvasPicture DrawCurve(const CurveFigures& figures, const std::vector<PowerCurvePoint>& points)
 {
-    const PowerCurveAxis axis = PowerCurveAxisOf(points.empty() ? plan.n1 : points.back().n);
+    const PowerCurveAxis axis = PowerCurveAxisOf(points.empty() ? figures.n1 : points.back().n);
     GraphCurve curve;
     for (const PowerCurvePoint& point : points)
         curve.points.push_back({point.n, 100 * static_cast<long double>(point.power)});
-    const Words words = WordsOf(settings, plan);
+    const Words& words = figures.words;
     GraphPicture graph{.title = QStringLiteral("Power against n"),
                        .footerLead = QStringLiteral("t-Test calculator at "),
                        .axes = Axes(axis),
                        .texts = {{{30, 25}, words.caption}},
                        .curves = {curve},
-                       .lines = {{.from = {0, 100 * plan.power},
-                                  .to = {static_cast<double>(axis.most), 100 * plan.power},
+                       .lines = {{.from = {0, 100 * figures.power},
+                                  .to = {static_cast<double>(axis.most), 100 * figures.power},
                                   .colour = kOrange,
                                   .style = Canvas::PenStyle::Dotted},
-                                 {.from = {plan.n1, 0},
-                                  .to = {plan.n1, 100 * plan.power},
+                                 {.from = {figures.n1, 0},
+                                  .to = {figures.n1, 100 * figures.power},
                                   .colour = kOrange,
                                   .style = Canvas::PenStyle::Dotted}},
                        .labels = {}};
@@ -110,27 +124,68 @@ CanvasPicture DrawPowerCurveGraph(const PlanSettings& settings, const StudyPlan&
     const GraphAxes axes = graph.axes;
     // Whole n only: a step of a whole number of n, about kStops of them.
     const int step = 100 * std::max(1, static_cast<int>(std::lround(static_cast<double>(axis.most) / kStops)));
-    GraphTrace trace{
-        .DF = plan.DF,
-        .readout = StudentReadoutAt,
-        .readsDensity = false,
-        .leftEnd = 0,
-        .rightEnd = 100 * axis.most,
-        .step = step,
-        .marks = {},
-        .marksName = QStringLiteral("the plan's n"),
-        .click = std::nullopt,
-        .filled = {},
-        .axes = axes,
-        .curveAt = [axes, curve](int hundredths) { return CurveAt(axes, curve, TraceT(hundredths)); },
-        .readoutLines = [settings, d = plan.d](int hundredths) { return ReadoutLines(settings, d, hundredths); }};
+    GraphTrace trace{.DF = figures.DF,
+                     .readout = StudentReadoutAt,
+                     .readsDensity = false,
+                     .leftEnd = 0,
+                     .rightEnd = 100 * axis.most,
+                     .step = step,
+                     .marks = {},
+                     .marksName = QStringLiteral("the plan's n"),
+                     .click = std::nullopt,
+                     .filled = {},
+                     .axes = axes,
+                     .curveAt = [axes, curve](int hundredths) { return CurveAt(axes, curve, TraceT(hundredths)); },
+                     .readoutLines = [figures](int hundredths) { return ReadoutLines(figures, hundredths); }};
     // On the plan's n itself, which a long axis's stops may pass over.
-    trace.marks.push_back(static_cast<int>(std::lround(100 * plan.n1)));
+    trace.marks.push_back(static_cast<int>(std::lround(100 * figures.n1)));
     trace.click = trace.marks.front();
     return {.size = kPictureSize,
             .draw = [graph](Canvas& canvas) { DrawGraph(canvas, graph); },
             .name = QStringLiteral("Power against n"),
             .description = Description({words.caption, words.target}),
-            .fileStem = QStringLiteral("power-curve-d") + FileNamePart(Fixed(plan.d, 2)),
+            .fileStem = figures.fileStem,
             .trace = trace};
+}
+
+// A bound or difference as the caption writes it.
+QString Shown(double value)
+{
+    return QString::number(value, 'g', 6).replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+}  // namespace
+
+CanvasPicture DrawPowerCurveGraph(const PlanSettings& settings, const StudyPlan& plan,
+                                  const std::vector<PowerCurvePoint>& points)
+{
+    const QString caption = DesignText(settings.design) + QStringLiteral(", ") + AlternativeText(settings.alternative) +
+                            QStringLiteral(", d = ") + Fixed(plan.d, 2) + AlphaText(plan.alpha);
+    return DrawCurve(
+        {{caption, Target(plan.power, plan.n1)},
+         plan.n1,
+         plan.power,
+         plan.DF,
+         [settings, d = plan.d](double n) { return PowerAt(settings, d, n, Group2AtRatio(settings, n)).power; },
+         QStringLiteral("power-curve-d") + FileNamePart(Fixed(plan.d, 2))},
+        points);
+}
+
+// "two samples, equivalence within [−19.2, 19.2], Δ = −4, SD = 18, α = 0.05"
+CanvasPicture DrawEquivalencePowerCurveGraph(const PlanSettings& settings, const EquivalenceEffect& effect,
+                                             const EquivalencePlan& plan, const std::vector<PowerCurvePoint>& points)
+{
+    const QString caption = DesignText(settings.design) + QStringLiteral(", equivalence within [") +
+                            Shown(effect.bounds.lower) + QStringLiteral(", ") + Shown(effect.bounds.upper) +
+                            QStringLiteral("], Δ = ") + Shown(effect.expected) + QStringLiteral(", SD = ") +
+                            Shown(effect.SD) + AlphaText(settings.alpha);
+    return DrawCurve({{caption, Target(plan.at.power, plan.n1)},
+                      plan.n1,
+                      plan.at.power,
+                      plan.at.DF,
+                      [settings, effect](double n) {
+                          return EquivalencePowerAt(settings, effect, n, Group2AtRatio(settings, n)).power;
+                      },
+                      QStringLiteral("power-curve-equivalence")},
+                     points);
 }

@@ -11,6 +11,10 @@
 // reads n and the power there; Enter goes to the plan's n.
 CanvasPicture DrawPowerCurveGraph(const PlanSettings& settings, const StudyPlan& plan,
                                   const std::vector<PowerCurvePoint>& points);
+// The same for equivalence (TOST), captioned with its bounds and the
+// difference expected.
+CanvasPicture DrawEquivalencePowerCurveGraph(const PlanSettings& settings, const EquivalenceEffect& effect,
+                                             const EquivalencePlan& plan, const std::vector<PowerCurvePoint>& points);
 
 // The x axis from 0 to a multiple of its tick step (1, 2 or 5 times a power
 // of ten, at most 10 intervals) that holds the last point.

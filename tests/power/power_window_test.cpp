@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
@@ -422,6 +423,83 @@ TEST_F(PowerWindowTest, PicturesOpenOnceAndFollowThePlan)
     // Nothing to draw: the pictures keep the last plan.
     type(Field::D, "0");
     EXPECT_TRUE(hypotheses->Image1->accessibleDescription().startsWith("n = 34 per group, d = 0.80"));
+}
+
+// Equivalence (TOST): both bounds are tested, so the alternative does not
+// apply and no smallest effect is solved for; its fields replace the effect's.
+TEST_F(PowerWindowTest, EquivalenceTakesBoundsAndLeavesTheAlternativeAside)
+{
+    EXPECT_EQ(window.testChoice()->accessibleName(), "Test");
+    EXPECT_EQ(window.testChoice()->currentText(), "Difference");
+    chooseItem(window.solveFor(), "Effect size");
+    chooseItem(window.testChoice(), "Equivalence");
+    EXPECT_FALSE(window.alternative()->isEnabled());
+    EXPECT_EQ(window.solveFor()->currentText(), "Sample size") << "no effect size is solved for";
+    const auto* items = qobject_cast<const QStandardItemModel*>(window.solveFor()->model());
+    ASSERT_NE(items, nullptr);
+    EXPECT_FALSE(items->item(PowerWindow::EffectSize)->isEnabled());
+    for (const Field shown : {Field::LowerBound, Field::UpperBound, Field::ExpectedDifference})
+        EXPECT_TRUE(window.field(shown).edit()->isVisibleTo(&window)) << static_cast<int>(shown);
+    EXPECT_EQ(window.field(Field::ExpectedDifference).edit()->text(), "0");
+    EXPECT_FALSE(window.field(Field::D).edit()->isVisibleTo(&window));
+    EXPECT_FALSE(window.field(Field::Difference).edit()->isVisibleTo(&window));
+
+    chooseItem(window.testChoice(), "Difference");
+    EXPECT_TRUE(window.alternative()->isEnabled());
+    EXPECT_FALSE(window.field(Field::LowerBound).edit()->isVisibleTo(&window));
+}
+
+// A commercial program's manual: two groups, true difference -4, SD 18,
+// bounds ±19.2, α .05.
+TEST_F(PowerWindowTest, EquivalencePowerAndSampleSizeAsTheManualGivesThem)
+{
+    chooseItem(window.testChoice(), "Equivalence");
+    chooseItem(window.effectFrom(), "Difference and SD");
+    chooseItem(window.solveFor(), "Power");
+    type(Field::N, "15");
+    type(Field::SD, "18");
+    type(Field::LowerBound, "-19.2");
+    type(Field::UpperBound, "19.2");
+    type(Field::ExpectedDifference, "-4");
+    EXPECT_TRUE(AtDigitsShown(row("power"), "0.69339"));
+    EXPECT_EQ(row("DF"), "28");
+    window.copySentenceButton()->click();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "With 15 per group (30 in all), equivalence by two one-sided t-tests (TOST) at α = .05 within "
+              "\u00b119.2 has 69.3 % power when the true difference is \u22124 (SD 18).");
+
+    chooseItem(window.solveFor(), "Sample size");
+    type(Field::PowerField, "0.8");
+    EXPECT_EQ(row("n per group"), "19");
+    EXPECT_EQ(row("n total"), "38");
+
+    window.powerCurveButton()->click();
+    PictureWindow* curve = window.powerCurveWindow();
+    ASSERT_NE(curve, nullptr);
+    EXPECT_TRUE(curve->Image1->accessibleDescription().startsWith(
+        "two samples, equivalence within [\u221219.2, 19.2], \u0394 = \u22124, SD = 18, α = 0.05; Power "))
+        << curve->Image1->accessibleDescription().toStdString();
+    EXPECT_TRUE(curve->Image1->accessibleDescription().contains("at n = 19"));
+    EXPECT_FALSE(window.hypothesesButton()->isEnabled()) << "both hypotheses are the difference's picture";
+}
+
+TEST_F(PowerWindowTest, EquivalenceFiguresThatCannotBePlannedAreSaidBesideThem)
+{
+    chooseItem(window.testChoice(), "Equivalence");
+    chooseItem(window.effectFrom(), "Effect size d");
+    type(Field::LowerBound, "0.5");
+    type(Field::UpperBound, "-0.5");
+    EXPECT_EQ(window.field(Field::UpperBound).message()->text(), "Must be above the lower bound");
+    EXPECT_TRUE(row("power").isEmpty());
+    type(Field::UpperBound, "0.8");
+    type(Field::ExpectedDifference, "0.9");
+    EXPECT_EQ(window.field(Field::ExpectedDifference).message()->text(),
+              "Must lie between the bounds: no sample size shows equivalence otherwise");
+    type(Field::ExpectedDifference, "0.6");
+    type(Field::Alpha, "0.5");
+    EXPECT_EQ(window.field(Field::Alpha).message()->text(), "Equivalence needs α below 0.5");
+    type(Field::Alpha, "0.05");
+    EXPECT_FALSE(row("n per group").isEmpty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -1771,7 +1772,7 @@ RankOutcome RunRow(const GridRow& row)
 {
     TestOptions options;
     options.alternative = row.alternative;
-    options.confidencePercent = row.confidence;
+    options.confidence = ReadTablePc(std::to_string(row.confidence));
     options.testValue = row.testValue;
     switch (row.design) {
     case Design::OneSample:

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,7 +35,7 @@ TestOptions Options(Alternative alternative, double confidence = 95, double test
 {
     TestOptions options;
     options.alternative = alternative;
-    options.confidencePercent = confidence;
+    options.confidence = ReadTablePc(std::to_string(confidence));
     options.testValue = testValue;
     return options;
 }
