@@ -395,6 +395,7 @@ LinedUp PairsByLine(const DataColumn& group1, const DataColumn& group2)
     }
     return pairs;
 }
+
 }  // namespace
 
 DataOutcome<OneSampleResult> OneSampleTest(const DataColumn& group, const TestOptions& options)
