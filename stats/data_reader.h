@@ -9,7 +9,8 @@
 
 // Reading a group's values as a spreadsheet copies them: numbers separated by
 // line breaks, tabs, spaces or ";", written with the given decimal separator
-// (an optional sign, digits with at most one separator, an optional exponent).
+// (an optional sign, digits with at most one separator, an optional exponent;
+// the minus sign U+2212 reads as "-").
 // Empty cells (an empty line, or nothing between two tabs or ";" of a row) and
 // NA (in any case) are missing values; NaN, inf and infinity are refused as
 // not finite. A first line is the group's name only when it holds a word: a
