@@ -1,10 +1,12 @@
 // Reading and summarising 1,000,000 pasted values (about 10 MB of text), as
 // the t-test's data box hands them over, beside the plain forms: splitting
 // the text and converting each piece with strtod, or with QString::split and
-// toDouble, then summing the doubles.
+// toDouble, then summing the doubles. And two such boxes read and tested as
+// pairs, beside both read with strtod and their differences summed.
 
 #include "stats/data_reader.h"
 #include "stats/group_summary.h"
+#include "stats/t_test.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,21 +25,31 @@ namespace {
 constexpr int kValues = 1'000'000;
 
 // Values such as 48213.907, one a line, as a spreadsheet column copies them.
+std::string Pasted(unsigned seed)
+{
+    std::mt19937 generator(seed);
+    std::uniform_int_distribution<int> thousandths(10'000'000, 99'999'999);
+    std::string pasted;
+    pasted.reserve(kValues * 10);
+    char buffer[16];
+    for (int i = 0; i < kValues; ++i) {
+        const int value = thousandths(generator);
+        std::snprintf(buffer, sizeof buffer, "%d.%03d\n", value / 1000, value % 1000);
+        pasted += buffer;
+    }
+    return pasted;
+}
+
 const std::string& PastedText()
 {
-    static const std::string text = [] {
-        std::mt19937 generator(20260101);
-        std::uniform_int_distribution<int> thousandths(10'000'000, 99'999'999);
-        std::string pasted;
-        pasted.reserve(kValues * 10);
-        char buffer[16];
-        for (int i = 0; i < kValues; ++i) {
-            const int value = thousandths(generator);
-            std::snprintf(buffer, sizeof buffer, "%d.%03d\n", value / 1000, value % 1000);
-            pasted += buffer;
-        }
-        return pasted;
-    }();
+    static const std::string text = Pasted(20260101);
+    return text;
+}
+
+// The second box of pairs.
+const std::string& SecondPastedText()
+{
+    static const std::string text = Pasted(20260102);
     return text;
 }
 
@@ -111,9 +123,44 @@ void PlainQStringSplitAndToDouble(benchmark::State& state)
     }
 }
 
+// Both boxes of a million pairs read and tested, pairs matched by line.
+void ReadAndTestPairs(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const DataReading first = ReadData(PastedText(), '.', 1);
+        const DataReading second = ReadData(SecondPastedText(), '.', 2);
+        benchmark::DoNotOptimize(PairedTest(first.columns.at(0), second.columns.at(0), TestOptions{}));
+    }
+}
+
+// The plain form: both split and read with strtod, the differences summarised.
+void PlainPairsSplitAndStrtod(benchmark::State& state)
+{
+    const auto read = [](const std::string& text) {
+        std::vector<double> values;
+        values.reserve(kValues);
+        for (const char* at = text.c_str(); *at != '\0';) {
+            char* end = nullptr;
+            values.push_back(std::strtod(at, &end));
+            at = *end == '\n' ? end + 1 : end;
+        }
+        return values;
+    };
+    for (auto _ : state) {
+        const std::vector<double> first = read(PastedText());
+        const std::vector<double> second = read(SecondPastedText());
+        std::vector<double> differences(first.size());
+        for (std::size_t i = 0; i < first.size(); ++i)
+            differences[i] = first[i] - second[i];
+        benchmark::DoNotOptimize(PlainSummary(differences));
+    }
+}
+
 BENCHMARK(ReadAndSummarise)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAndSummariseFromQString)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainSplitAndStrtod)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainQStringSplitAndToDouble)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAndTestPairs)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainPairsSplitAndStrtod)->Unit(benchmark::kMillisecond);
 
 }  // namespace

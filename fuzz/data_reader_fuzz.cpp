@@ -4,7 +4,7 @@
 // from it, and its typed digits, when they fit, stand for that same decimal
 // value. A two-column block split into two texts reads back as the block's
 // columns. An exact summary's mean is the plain mean of the values to within
-// the plain mean's own rounding.
+// the plain mean's own rounding. Each cell's line follows the one before.
 
 #include <algorithm>
 #include <charconv>
@@ -23,11 +23,13 @@
 
 namespace {
 
-// from_chars reads a point and no plus sign.
+// from_chars reads a point, no plus sign and "-" for a minus sign.
 std::string Pointed(std::string_view cell, char separator)
 {
     std::string text(cell.substr(!cell.empty() && cell.front() == '+' ? 1 : 0));
     std::replace(text.begin(), text.end(), separator, '.');
+    for (std::size_t at = 0; (at = text.find(kMinusSign, at)) != std::string::npos;)
+        text.replace(at, kMinusSign.size(), 1, '-');
     return text;
 }
 
@@ -90,6 +92,17 @@ void CheckSplit(const std::string& text, const DataReading& block, char separato
     }
 }
 
+// Pairs are matched by these lines.
+void CheckLines(const DataColumn& column, const std::string& text)
+{
+    Require(column.lines.empty() || column.lines.size() == column.cells.size(), "each cell has its line", text);
+    int last = column.firstLine;
+    for (std::size_t cell = 0; cell < column.cells.size(); ++cell) {
+        Require(column.line(cell) >= last, "the cells go down the lines", text);
+        last = column.line(cell);
+    }
+}
+
 void CheckSummary(const DataColumn& column, const std::string& text)
 {
     const DataSummary summary = SummariseColumn(column);
@@ -122,8 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         Require(reading.columns.size() == 1 || reading.columns.size() == 2, "one column or two", text);
         CheckSplit(text, reading, separator);
-        for (const DataColumn& column : reading.columns)
+        for (const DataColumn& column : reading.columns) {
+            CheckLines(column, text);
             CheckSummary(column, text);
+        }
     }
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "stats/data_reader.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -8,9 +11,57 @@
 
 namespace {
 
+// A word in any case: `word` in lower case.
+bool IsWord(std::string_view cell, std::string_view word)
+{
+    return std::ranges::equal(cell, word, [](char typed, char lower) { return (typed | 0x20) == lower; });
+}
+
 bool IsMissing(std::string_view cell)
 {
-    return cell.empty() || cell == "NA";
+    return cell.empty() || IsWord(cell, "na");
+}
+
+// NaN, inf or infinity, signed or not: what programs write for values that
+// no test can take.
+bool IsNotFiniteWord(std::string_view cell)
+{
+    for (const std::string_view sign : {std::string_view("+"), std::string_view("-"), kMinusSign}) {
+        if (cell.starts_with(sign)) {
+            cell.remove_prefix(sign.size());
+            break;
+        }
+    }
+    return IsWord(cell, "nan") || IsWord(cell, "inf") || IsWord(cell, "infinity");
+}
+
+// Whether a cell holds a letter of any script, as Unicode classes them: no
+// digit, space or sign, however wide or unusual, counts.
+bool HasLetter(std::string_view cell)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(cell.data());
+    const auto length = static_cast<std::int32_t>(cell.size());
+    for (std::int32_t at = 0; at < length;) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, at, length, c);
+        if (c >= 0 && u_isalpha(c))
+            return true;
+    }
+    return false;
+}
+
+// A word that names a column: no number, a letter in it, and none of the
+// words that stand for a missing or a non-finite value.
+bool IsName(std::string_view cell, char decimalSeparator)
+{
+    return HasLetter(cell) && !IsMissing(cell) && !IsNotFiniteWord(cell) && !ReadTypedNumber(cell, decimalSeparator);
+}
+
+// Some programs put a byte order mark before the text they copy.
+std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    return text.starts_with(mark) ? text.substr(mark.size()) : text;
 }
 
 std::string_view FirstLine(std::string_view text)
@@ -18,13 +69,13 @@ std::string_view FirstLine(std::string_view text)
     return text.substr(0, text.find_first_of("\r\n"));
 }
 
-// Whether a first line names the column or columns instead of holding values.
+// Whether a first line names the column or columns instead of holding values:
+// whether a cell of it is a name.
 bool IsNameLine(std::string_view text, char decimalSeparator)
 {
     bool named = false;
-    ForEachCell(FirstLine(text), [&](int, int, std::string_view cell) {
-        named = named || (!IsMissing(cell) && !ReadTypedNumber(cell, decimalSeparator));
-    });
+    ForEachCell(FirstLine(text),
+                [&](int, int, std::string_view cell) { named = named || IsName(cell, decimalSeparator); });
     return named;
 }
 
@@ -97,6 +148,7 @@ Layout LayoutOf(std::string_view text, char decimalSeparator)
 
 DataReading ReadData(std::string_view text, char decimalSeparator, int group)
 {
+    text = WithoutByteOrderMark(text);
     const Layout layout = LayoutOf(text, decimalSeparator);
     DataReading reading;
     reading.columns.resize(layout.twoColumns ? 2 : 1);
@@ -109,6 +161,8 @@ DataReading ReadData(std::string_view text, char decimalSeparator, int group)
         for (std::size_t i = 0; i < names.size() && i < reading.columns.size(); ++i)
             reading.columns[i].name = names[i];
     }
+    for (DataColumn& column : reading.columns)
+        column.firstLine = layout.firstDataLine;
     // A row of a block with a first cell only has a missing second one.
     int rowCells = 2;
     const auto completeRow = [&] {
@@ -127,13 +181,20 @@ DataReading ReadData(std::string_view text, char decimalSeparator, int group)
         ++rowCells;
         const int columnIndex = layout.twoColumns ? position : 0;
         DataColumn& column = reading.columns[static_cast<std::size_t>(columnIndex)];
+        // A line of several values: from here on, each cell's line is kept.
+        if (position > 0 && !layout.twoColumns && column.lines.empty())
+            for (int before = 0; before < static_cast<int>(column.cells.size()); ++before)
+                column.lines.push_back(column.firstLine + before);
+        if (!column.lines.empty())
+            column.lines.push_back(line);
         if (IsMissing(cell)) {
             column.cells.emplace_back();
             return;
         }
         const std::optional<TypedValue> value = ReadTypedNumber(cell, decimalSeparator);
         if (!value) {
-            reading.error = DataError{group + columnIndex, line, std::string(cell)};
+            reading.error = DataError{group + columnIndex, line, std::string(cell),
+                                      IsNotFiniteWord(cell) ? DataFault::NotFinite : DataFault::NotANumber};
             return;
         }
         column.cells.emplace_back(*value);
@@ -146,6 +207,7 @@ DataReading ReadData(std::string_view text, char decimalSeparator, int group)
 
 std::optional<ColumnTexts> SplitTwoColumns(std::string_view text, char decimalSeparator)
 {
+    text = WithoutByteOrderMark(text);
     const Layout layout = LayoutOf(text, decimalSeparator);
     if (!layout.twoColumns)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,10 +9,16 @@
 
 // Reading a group's values as a spreadsheet copies them: numbers separated by
 // line breaks, tabs, spaces or ";", written with the given decimal separator
-// (an optional sign, digits with at most one separator, an optional exponent).
+// (an optional sign, digits with at most one separator, an optional exponent;
+// the minus sign U+2212 reads as "-").
 // Empty cells (an empty line, or nothing between two tabs or ";" of a row) and
-// NA are missing values. A first line that is not a number is the group's
-// name. Values are kept as typed, so that their sums keep every typed digit.
+// NA (in any case) are missing values; NaN, inf and infinity are refused as
+// not finite. A first line is the group's name only when it holds a word: a
+// cell that is no number, holds a letter and is none of those words; any
+// other text that is no number is refused on the first line as on any other,
+// so that a mistyped value is never taken for a name. A byte order mark at
+// the start is dropped. Values are kept as typed, so that their sums keep
+// every typed digit.
 
 // A typed value: digits × 10^exponent exactly when `digitsFit`; otherwise the
 // typed digits exceed 64 bits and only `nearest`, the double nearest to the
@@ -29,14 +36,26 @@ using DataCell = std::optional<TypedValue>;
 struct DataColumn {
     std::string name;  // empty when the first line is a number
     std::vector<DataCell> cells;
+    int firstLine = 1;  // the line of the first cell: 2 below a name
+    // Each cell's line, kept only once some line holds several cells; while
+    // it is empty, cell i is on line firstLine + i.
+    std::vector<int> lines;
+
+    int line(std::size_t cell) const { return lines.empty() ? firstLine + static_cast<int>(cell) : lines[cell]; }
+};
+
+enum class DataFault {
+    NotANumber,
+    NotFinite,  // NaN, inf or infinity
 };
 
 // A text that is neither a number nor a missing value: the group it belongs
-// to (1 or 2), its line in the box (from 1) and the text as typed.
+// to (1 or 2), its line in the box (from 1), the text as typed and what it is.
 struct DataError {
     int group = 1;
     int line = 1;
     std::string text;
+    DataFault fault = DataFault::NotANumber;
 
     friend bool operator==(const DataError&, const DataError&) = default;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 
 #include "calc/student_t.h"
 #include "stats/noncentral_t.h"
@@ -397,16 +398,54 @@ Summation Combined(Summation a, Summation b)
     return a == Summation::Exact && b == Summation::Exact ? Summation::Exact : Summation::Compensated;
 }
 
-// The cells of a column on the rows where both columns hold a value.
-DataColumn CompleteRows(const DataColumn& column, const DataColumn& other)
+// The whole pairs of two columns, line by line, and the lines of pairs left
+// out with a value on one side only.
+struct LinedUp {
+    DataColumn first;
+    DataColumn second;
+    std::vector<int> unpaired1;
+    std::vector<int> unpaired2;
+};
+
+void AddLine(std::vector<int>& lines, int line)
 {
-    DataColumn complete;
-    complete.name = column.name;
-    const std::size_t rows = std::min(column.cells.size(), other.cells.size());
-    for (std::size_t i = 0; i < rows; ++i)
-        if (column.cells[i] && other.cells[i])
-            complete.cells.push_back(column.cells[i]);
-    return complete;
+    if (lines.empty() || lines.back() != line)
+        lines.push_back(line);
+}
+
+LinedUp PairsByLine(const DataColumn& group1, const DataColumn& group2)
+{
+    LinedUp pairs;
+    pairs.first.name = group1.name;
+    pairs.second.name = group2.name;
+    const std::size_t most = std::min(group1.cells.size(), group2.cells.size());
+    pairs.first.cells.reserve(most);
+    pairs.second.cells.reserve(most);
+    // The line of a column's cell; past its last, a line after every other.
+    const auto lineAt = [](const DataColumn& column, std::size_t cell) {
+        return cell < column.cells.size() ? column.line(cell) : std::numeric_limits<int>::max();
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < group1.cells.size() || j < group2.cells.size()) {
+        const int line = std::min(lineAt(group1, i), lineAt(group2, j));
+        // Each value of the line with the one at its place in the other's line.
+        while (lineAt(group1, i) == line || lineAt(group2, j) == line) {
+            const DataCell* x = lineAt(group1, i) == line ? &group1.cells[i++] : nullptr;
+            const DataCell* y = lineAt(group2, j) == line ? &group2.cells[j++] : nullptr;
+            const bool value1 = x && *x;
+            const bool value2 = y && *y;
+            if (value1 && value2) {
+                pairs.first.cells.push_back(*x);
+                pairs.second.cells.push_back(*y);
+            } else if (value1) {
+                AddLine(pairs.unpaired2, line);
+            } else if (value2) {
+                AddLine(pairs.unpaired1, line);
+            }
+        }
+    }
+    return pairs;
 }
 
 }  // namespace
@@ -414,7 +453,7 @@ DataColumn CompleteRows(const DataColumn& column, const DataColumn& other)
 DataOutcome<OneSampleResult> OneSampleTest(const DataColumn& group, const TestOptions& options)
 {
     const DataSummary summary = SummariseColumn(group);
-    const DataNotes notes{summary.summation, summary.missing, 0};
+    const DataNotes notes{summary.summation, summary.missing, 0, {}, {}};
     if (const auto problem = DataProblem(summary.summary, Source::Group1, false))
         return {{std::nullopt, {*problem}}, notes};
     return {OneSampleTest(Figures(summary.summary), WithSD(options)), notes};
@@ -422,11 +461,12 @@ DataOutcome<OneSampleResult> OneSampleTest(const DataColumn& group, const TestOp
 
 DataOutcome<PairedResult> PairedTest(const DataColumn& group1, const DataColumn& group2, const TestOptions& options)
 {
-    const DataSummary differences = SummariseDifferences(group1, group2);
-    const DataSummary summary1 = SummariseColumn(CompleteRows(group1, group2));
-    const DataSummary summary2 = SummariseColumn(CompleteRows(group2, group1));
-    const DataNotes notes{Combined(differences.summation, Combined(summary1.summation, summary2.summation)),
-                          differences.missing, differences.missing};
+    LinedUp pairs = PairsByLine(group1, group2);
+    const DataSummary differences = SummariseDifferences(pairs.first, pairs.second);
+    const DataSummary summary1 = SummariseColumn(pairs.first);
+    const DataSummary summary2 = SummariseColumn(pairs.second);
+    const DataNotes notes{Combined(differences.summation, Combined(summary1.summation, summary2.summation)), 0, 0,
+                          std::move(pairs.unpaired1), std::move(pairs.unpaired2)};
     if (const auto problem = DataProblem(differences.summary, Source::Differences, false))
         return {{std::nullopt, {*problem}}, notes};
     DataOutcome<PairedResult> outcome{PairedTest(Figures(differences.summary), WithSD(options)), notes};
@@ -442,7 +482,7 @@ DataOutcome<TwoSampleResult> TwoSampleTest(const DataColumn& group1, const DataC
 {
     const DataSummary summary1 = SummariseColumn(group1);
     const DataSummary summary2 = SummariseColumn(group2);
-    const DataNotes notes{Combined(summary1.summation, summary2.summation), summary1.missing, summary2.missing};
+    const DataNotes notes{Combined(summary1.summation, summary2.summation), summary1.missing, summary2.missing, {}, {}};
     InputProblems problems;
     for (const auto& problem :
          {DataProblem(summary1.summary, Source::Group1, true), DataProblem(summary2.summary, Source::Group2, true)})

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "calc/alternative.h"
 #include "calc/table_pc.h"
@@ -127,14 +128,22 @@ double AverageSD(const GroupSummary& group1, const GroupSummary& group2);
 // equal gives ZeroSD, except one of two independent groups.
 struct DataNotes {
     Summation summation = Summation::Exact;  // Compensated if any column's digits did not fit
-    std::int64_t missing1 = 0;               // group 1's missing cells (paired: rows left out)
+    std::int64_t missing1 = 0;               // group 1's missing cells (not paired)
     std::int64_t missing2 = 0;
+    // Paired: the lines (from 1, each once, in order) whose pair is left out
+    // for want of a value in group 1 (a name, an empty cell, NA or no line)
+    // while group 2 has one there; and the other way round.
+    std::vector<int> unpaired1;
+    std::vector<int> unpaired2;
 };
 template <class Result> struct DataOutcome {
     Outcome<Result> outcome;
     DataNotes notes;
 };
 DataOutcome<OneSampleResult> OneSampleTest(const DataColumn& group, const TestOptions& options);
+// Paired: a pair is the values of one line of the two columns, as the rows
+// of a spreadsheet (the k-th value of a line with the k-th of the same line,
+// where a line holds several).
 DataOutcome<PairedResult> PairedTest(const DataColumn& group1, const DataColumn& group2, const TestOptions& options);
 DataOutcome<TwoSampleResult> TwoSampleTest(const DataColumn& group1, const DataColumn& group2,
                                            const TestOptions& options);

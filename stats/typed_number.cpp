@@ -171,11 +171,21 @@ std::optional<Scanned> ScanShort(std::string_view text, char separator)
     return scanned;
 }
 
+std::string WithHyphenMinus(std::string_view text)
+{
+    std::string hyphened(text);
+    for (std::size_t at = 0; (at = hyphened.find(kMinusSign, at)) != std::string::npos;)
+        hyphened.replace(at, kMinusSign.size(), 1, '-');
+    return hyphened;
+}
+
 }  // namespace
 
 std::optional<TypedValue> ReadTypedNumber(std::string_view text, char decimalSeparator)
 {
     std::optional<Scanned> scanned = ScanShort(text, decimalSeparator);
+    if (!scanned && text.find(kMinusSign) != std::string_view::npos)
+        return ReadTypedNumber(WithHyphenMinus(text), decimalSeparator);
     if (!scanned)
         scanned = Scan(text, decimalSeparator);
     if (!scanned)

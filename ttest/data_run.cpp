@@ -2,6 +2,10 @@
 
 #include "stats/data_reader.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // A box's values, or nothing: for an empty box, and for a text that is no
@@ -11,10 +15,12 @@ std::optional<DataColumn> ReadBox(const std::string& text, int group, char decim
 {
     DataReading reading = ReadData(text, decimalSeparator, group);
     if (reading.error) {
-        const QString message = QStringLiteral("%1, line %2: '%3' is not a number")
-                                    .arg(GroupCaption(reading.error->group))
-                                    .arg(reading.error->line)
-                                    .arg(QString::fromStdString(reading.error->text));
+        const QString message =
+            (reading.error->fault == DataFault::NotFinite ? QStringLiteral("%1, line %2: '%3' is not a finite number")
+                                                          : QStringLiteral("%1, line %2: '%3' is not a number"))
+                .arg(GroupCaption(reading.error->group))
+                .arg(reading.error->line)
+                .arg(QString::fromStdString(reading.error->text));
         run.messages.append(message);
         (group == 1 ? run.box1Message : run.box2Message) = message;
         return std::nullopt;
@@ -30,14 +36,31 @@ std::optional<DataColumn> ReadBox(const std::string& text, int group, char decim
     return std::move(reading.columns.front());
 }
 
+// "Line 4: no value in group 2, pair left out", or for several lines
+// "Lines 1, 4: …, pairs left out"; beyond five, the first five and how many
+// more ("Lines 1, 2, 3, 4, 5 and 20 more: …").
+QString UnpairedMessage(const std::vector<int>& lines, int groupWithout)
+{
+    constexpr std::size_t named = 5;
+    QStringList numbers;
+    for (std::size_t at = 0; at < std::min(lines.size(), named); ++at)
+        numbers.append(QString::number(lines[at]));
+    QString list = numbers.join(QStringLiteral(", "));
+    if (lines.size() > named)
+        list += QStringLiteral(" and %1 more").arg(lines.size() - named);
+    return (lines.size() == 1 ? QStringLiteral("Line %1: no value in group %2, pair left out")
+                              : QStringLiteral("Lines %1: no value in group %2, pairs left out"))
+        .arg(list)
+        .arg(groupWithout);
+}
+
 QStringList Notes(const DataNotes& notes, TestDesign design)
 {
     QStringList said;
     if (design == TestDesign::Paired) {
-        if (notes.missing1 > 0)
-            said.append((notes.missing1 == 1 ? QStringLiteral("%1 row with a missing value left out")
-                                             : QStringLiteral("%1 rows with a missing value left out"))
-                            .arg(notes.missing1));
+        for (const auto& [lines, group] : {std::pair{&notes.unpaired1, 1}, std::pair{&notes.unpaired2, 2}})
+            if (!lines->empty())
+                said.append(UnpairedMessage(*lines, group));
     } else {
         const std::int64_t missing[] = {notes.missing1, notes.missing2};
         for (const int group : {1, 2}) {

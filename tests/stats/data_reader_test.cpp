@@ -4,8 +4,15 @@
 
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+void PrintTo(const DataError& error, std::ostream* out)
+{
+    *out << "group " << error.group << ", line " << error.line << ", '" << error.text << "'"
+         << (error.fault == DataFault::NotFinite ? " not finite" : " not a number");
+}
 
 namespace {
 
@@ -97,11 +104,11 @@ TEST_P(NotANumber, NamesTheGroupTheLineAndTheTextAsTyped)
 const ErrorRow kErrorRows[] = {
     {"1\n2\n3\n4\n5\n6\nabc\n8", '.', 2, {2, 7, "abc"}, "a word among the values"},
     {"Name\n1\n2\nabc", '.', 1, {1, 4, "abc"}, "a word after the name line"},
-    {"1,5\n2,5", '.', 1, {1, 2, "2,5"}, "a comma under a point: the first line is a name"},
+    {"1,5\n2,5", '.', 1, {1, 1, "1,5"}, "a comma under a point, on the first line as on any other"},
     {"1\n1.5", ',', 1, {1, 2, "1.5"}, "a point under a comma"},
     {"1\n1,000.5", '.', 1, {1, 2, "1,000.5"}, "thousands separators"},
-    {"1\ninf", '.', 1, {1, 2, "inf"}, "inf is no number"},
-    {"1\nnan", '.', 1, {1, 2, "nan"}, "nor nan"},
+    {"1\ninf", '.', 1, {1, 2, "inf", DataFault::NotFinite}, "inf is not finite"},
+    {"1\nnan", '.', 1, {1, 2, "nan", DataFault::NotFinite}, "nor nan"},
     {"1\n1e", '.', 1, {1, 2, "1e"}, "an exponent without digits"},
     {"1\n.", '.', 1, {1, 2, "."}, "a lone separator"},
     {"1\n1.2.3", '.', 1, {1, 2, "1.2.3"}, "two separators"},
@@ -110,6 +117,106 @@ const ErrorRow kErrorRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, NotANumber, testing::ValuesIn(kErrorRows));
+
+// A first line is a name only when it holds a word; any other text is read
+// or refused as on a later line, so that a value is never taken for a name
+// (which would pair each value of a box with the next line's partner).
+const ColumnRow kFirstLinesRead[] = {
+    {"\xEF\xBB\xBF"
+     "1\n2",
+     '.',
+     "",
+     {1, 2},
+     "a byte order mark is dropped"},
+    {"\xEF\xBB\xBF"
+     "before\n2",
+     '.',
+     "before",
+     {2},
+     "a byte order mark before a name"},
+    {"\xE2\x88\x92"
+     "11.5\n22",
+     '.',
+     "",
+     {-11.5, 22},
+     "the minus sign U+2212, as word processors give it"},
+    {"1,000\n2", ',', "", {1, 2}, "a comma under a comma is the decimal separator"},
+    {"NA\n2", '.', "", {NAN, 2}, "NA is a missing value"},
+    {"na\n2", '.', "", {NAN, 2}, "in any case"},
+    {"1e5\n2", '.', "", {1e5, 2}, "an exponent's e is no word"},
+    {"abc\n2", '.', "abc", {2}, "a word"},
+    {"Week 1\n2", '.', "Week 1", {2}, "a word beside a number"},
+    {"Gr\xC3\xB6\xC3\x9F"
+     "e\n2",
+     '.',
+     "Gr\xC3\xB6\xC3\x9F"
+     "e",
+     {2},
+     "letters beyond ASCII"},
+    {"\xE4\xBD\x93\xE9\x87\x8D\n2", '.', "\xE4\xBD\x93\xE9\x87\x8D", {2}, "letters of another script"},
+};
+
+INSTANTIATE_TEST_SUITE_P(FirstLines, OneColumn, testing::ValuesIn(kFirstLinesRead));
+
+const ErrorRow kFirstLinesRefused[] = {
+    {"1\xC2\xA0"
+     "000\n2",
+     '.',
+     1,
+     {1, 1,
+      "1\xC2\xA0"
+      "000"},
+     "a non-breaking space between thousands"},
+    {"1,000\n2", '.', 2, {2, 1, "1,000"}, "a comma between thousands under a point"},
+    {"\xEF\xBC\x91\n2", '.', 1, {1, 1, "\xEF\xBC\x91"}, "a full-width digit"},
+    {"\xE2\x88\x92\n2", '.', 1, {1, 1, "\xE2\x88\x92"}, "a minus sign alone"},
+    {"-\n2", '.', 1, {1, 1, "-"}, "a dash, no letter in it"},
+    {"NaN\n2", '.', 2, {2, 1, "NaN", DataFault::NotFinite}, "NaN"},
+    {"inf\n2", '.', 1, {1, 1, "inf", DataFault::NotFinite}, "inf"},
+    {"-Infinity\n2", '.', 1, {1, 1, "-Infinity", DataFault::NotFinite}, "infinity with a sign"},
+    {"\xE2\x88\x92"
+     "INF\n2",
+     '.',
+     1,
+     {1, 1,
+      "\xE2\x88\x92"
+      "INF",
+      DataFault::NotFinite},
+     "inf with the minus sign"},
+};
+
+INSTANTIATE_TEST_SUITE_P(FirstLines, NotANumber, testing::ValuesIn(kFirstLinesRefused));
+
+TEST(MinusSign, ReadsAsAMinusWhereverASignGoes)
+{
+    const DataReading reading = ReadData("\xE2\x88\x92"
+                                         "2.5e\xE2\x88\x92"
+                                         "3\n1E\xE2\x88\x92"
+                                         "2",
+                                         '.', 1);
+    ASSERT_FALSE(reading.error) << reading.error->text;
+    ExpectValues(reading.columns.at(0), {-2.5e-3, 1e-2});
+    const DataReading twice = ReadData("1\n\xE2\x88\x92-2", '.', 1);
+    ASSERT_TRUE(twice.error);
+    EXPECT_EQ(twice.error->line, 2);
+}
+
+// Pairs are taken by line: each cell knows its line, below a name too, and
+// on a line of several values.
+TEST(CellLines, AreTheLinesOfTheBox)
+{
+    const auto lines = [](const char* text) {
+        const DataReading reading = ReadData(text, '.', 1);
+        std::vector<int> all;
+        for (std::size_t cell = 0; cell < reading.columns.at(0).cells.size(); ++cell)
+            all.push_back(reading.columns[0].line(cell));
+        return all;
+    };
+    EXPECT_EQ(lines("1\n\n3"), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(lines("before\n1\nNA\n3"), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(lines("before\n1\n2 3 4\n\n5"), (std::vector<int>{2, 3, 3, 3, 4, 5}));
+    EXPECT_EQ(lines("1\t2\t3"), (std::vector<int>{1, 1, 1}));
+}
 
 TEST(TwoColumns, ABlockGivesBothColumnsWithTheirNames)
 {

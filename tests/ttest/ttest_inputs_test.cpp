@@ -127,7 +127,8 @@ TEST_F(TTestInputs, TwoColumnsPastedIntoTheFirstBoxFillBoth)
     const auto lines = [&](int group) { return BoxLines(window.dataBox(group)->cells()); };
     EXPECT_EQ(lines(1), (QStringList{"drug A", "0.7", "-1.6", "-0.2", "NA", "3.7"}));
     EXPECT_EQ(lines(2), (QStringList{"drug B", "1.9", "0.8", "", "0.1", "5.5"}));
-    EXPECT_EQ(window.message()->text(), "2 rows with a missing value left out");
+    EXPECT_EQ(window.message()->text(),
+              "Line 5: no value in group 1, pair left out\nLine 4: no value in group 2, pair left out");
     EXPECT_FALSE(row("drug A n").isEmpty()) << "the names in the results";
     EXPECT_EQ(row("differences n"), QStringList{"3"});
 }
@@ -297,6 +298,16 @@ TEST_P(BadDataText, SaysWhatAndWhereAndKeepsTheBoxAsPasted)
 const BadData kBadData[] = {
     {"letters on line 7", "Two independent samples", kSleepGroup1, "1.9\n0.8\n1.1\n0.1\n-0.1\n4.4\nabc\n1.6\n",
      "Group 2, line 7: 'abc' is not a number"},
+    // A first line that is no word is refused as a later line is, never
+    // taken for a name (which would pair each value with the next line's).
+    {"thousands parted by a no break space on line 1", "Paired", "1\n2\n3\n", "1\u00a0000\n2\n3\n",
+     "Group 2, line 1: '1\u00a0000' is not a number"},
+    {"a comma between thousands on line 1", "Paired", "1\n2\n3\n", "1,000\n2\n3\n",
+     "Group 2, line 1: '1,000' is not a number"},
+    {"a full width digit on line 1", "Paired", "1\n2\n3\n", "\uff11\n2\n3\n",
+     "Group 2, line 1: '\uff11' is not a number"},
+    {"NaN on line 1", "Paired", "1\n2\n3\n", "NaN\n2\n3\n", "Group 2, line 1: 'NaN' is not a finite number"},
+    {"inf on line 1", "Paired", "inf\n2\n3\n", "1\n2\n3\n", "Group 1, line 1: 'inf' is not a finite number"},
     {"every value equal", "One sample", "5.2\n5.2\n5.2\n", nullptr, "t is undefined: the standard deviation is 0"},
     {"an SD beyond the largest double", "One sample", "1e308\n-1e308\n1e308\n", nullptr,
      "A result is too large for the calculator (beyond 1.8e308)"},
