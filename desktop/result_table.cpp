@@ -39,6 +39,6 @@ void ShowResultTable(QTableView& view, QStandardItemModel& model, const ResultTa
         const int at = model.rowCount() - 1;
         model.setVerticalHeaderItem(at, new QStandardItem(row.label));
         if (row.bothTests)
-            view.setSpan(at, 0, 1, static_cast<int>(table.columns.size()));
+            view.setSpan(at, 0, 1, table.testColumns);
     }
 }

@@ -18,8 +18,9 @@ struct ResultRow {
 };
 
 struct ResultTable {
-    QStringList columns;  // "Welch" and "Student", or one column
+    QStringList columns;  // "Welch" and "Student", or one column; a rank test's after them
     std::vector<ResultRow> rows;
+    int testColumns = 1;  // the t-tests' columns, which a row of both tests spans
 };
 
 // Rows as tab-separated text, the column names above them where there are

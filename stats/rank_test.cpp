@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <vector>
 
 #include "calc/no_throw_policy.h"
+#include "stats/pairs_by_line.h"
 #include "stats/pairwise_order.h"
 #include "stats/rank_distribution.h"
 
@@ -165,6 +167,17 @@ bool AllFinite(std::span<const double> values)
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
+// A column's values, each the double nearest to its typed digits.
+std::vector<double> Values(const DataColumn& column)
+{
+    std::vector<double> values;
+    values.reserve(column.cells.size());
+    for (const DataCell& cell : column.cells)
+        if (cell)
+            values.push_back(cell->nearest);
+    return values;
+}
+
 std::vector<double> Ascending(std::span<const double> values)
 {
     std::vector<double> sorted(values.begin(), values.end());
@@ -279,4 +292,24 @@ RankOutcome RankSumTest(std::span<const double> group1, std::span<const double> 
         position, count, options.alternative, [&x, &y](std::int64_t k) { return KthDifference(x, y, k); }, result);
     result.rankBiserial = RankBiserial(2 * W / pairs - 1, 2 / pairs, std::sqrt((all + 1) / (3 * pairs)), options);
     return {result, std::nullopt};
+}
+
+RankOutcome SignedRankTest(const DataColumn& group, const TestOptions& options)
+{
+    return SignedRankTest(Values(group), options);
+}
+
+RankOutcome SignedRankTest(const DataColumn& group1, const DataColumn& group2, const TestOptions& options)
+{
+    const LinedUp pairs = PairsByLine(group1, group2);
+    const std::vector<double> first = Values(pairs.first);
+    const std::vector<double> second = Values(pairs.second);
+    std::vector<double> differences(first.size());
+    std::transform(first.begin(), first.end(), second.begin(), differences.begin(), std::minus<>());
+    return SignedRankTest(differences, options);
+}
+
+RankOutcome RankSumTest(const DataColumn& group1, const DataColumn& group2, const TestOptions& options)
+{
+    return RankSumTest(Values(group1), Values(group2), options);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "stats/data_reader.h"
 #include "stats/t_test.h"
 
 // The rank-based tests beside the t-test, as R's wilcox.test gives them with
@@ -49,3 +50,9 @@ struct RankOutcome {
 RankOutcome SignedRankTest(std::span<const double> values, const TestOptions& options);
 // Group 1 against group 2, the shift options.testValue under the null hypothesis.
 RankOutcome RankSumTest(std::span<const double> group1, std::span<const double> group2, const TestOptions& options);
+
+// From data, missing values left out: one sample; pairs matched by line, as
+// the t-test matches them; two groups.
+RankOutcome SignedRankTest(const DataColumn& group, const TestOptions& options);
+RankOutcome SignedRankTest(const DataColumn& group1, const DataColumn& group2, const TestOptions& options);
+RankOutcome RankSumTest(const DataColumn& group1, const DataColumn& group2, const TestOptions& options);

@@ -1,5 +1,7 @@
 #include "ttest/data_run.h"
 
+#include "ttest/shown_rank_test.h"
+
 #include "stats/data_reader.h"
 
 #include <algorithm>
@@ -87,6 +89,13 @@ void Present(DataRun& run, const DataOutcome<Result>& tested, TestDesign design,
         run.shown = describe(*tested.outcome.result, options, names);
 }
 
+// The rank test beside the t-test, where the t-test has results.
+void AddRank(DataRun& run, const RankOutcome& outcome, TestDesign design, const TestOptions& options)
+{
+    if (run.shown)
+        AddRankTest(*run.shown, outcome, design, options);
+}
+
 }  // namespace
 
 QString GroupCaption(int group)
@@ -101,16 +110,21 @@ DataRun RunDataTest(TestDesign design, const TestOptions& options, const std::st
     GroupNames names;
     const std::optional<DataColumn> first = ReadBox(group1, 1, decimalSeparator, names.first, run);
     if (design == TestDesign::OneSample) {
-        if (first)
+        if (first) {
             Present(run, OneSampleTest(*first, options), design, ShowOneSample, options, names);
+            AddRank(run, SignedRankTest(*first, options), design, options);
+        }
         return run;
     }
     const std::optional<DataColumn> second = ReadBox(group2, 2, decimalSeparator, names.second, run);
     if (!first || !second)
         return run;
-    if (design == TestDesign::Paired)
+    if (design == TestDesign::Paired) {
         Present(run, PairedTest(*first, *second, options), design, ShowPaired, options, names);
-    else
+        AddRank(run, SignedRankTest(*first, *second, options), design, options);
+    } else {
         Present(run, TwoSampleTest(*first, *second, options), design, ShowTwoSamples, options, names);
+        AddRank(run, RankSumTest(*first, *second, options), design, options);
+    }
     return run;
 }

@@ -30,7 +30,11 @@ class TableMaker {
 public:
     using TestFigure = double TTest::*;
 
-    explicit TableMaker(QStringList columns) { table.columns = std::move(columns); }
+    explicit TableMaker(QStringList columns)
+    {
+        table.columns = std::move(columns);
+        table.testColumns = static_cast<int>(table.columns.size());
+    }
 
     // The one sample's row is its mean less mu0; the others show the
     // difference of the means itself, the centre of the interval beside it.
@@ -122,20 +126,20 @@ QString ReportP(double p)
     return QStringLiteral("= ") + text.mid(1);
 }
 
-namespace {
-
 // The confidence as typed, in its digits: 99.99999999999999999 is not 100.
-QString Confidence(const TestOptions& options)
+QString ReportConfidence(const TestOptions& options)
 {
     constexpr std::int64_t kMostDecimals = 20;
     return QString::fromStdString(DecimalText(options.confidence.pc, '.', kMostDecimals)) + QLatin1Char('%');
 }
 
+namespace {
+
 // "Welch's t(17.78) = −1.86, p = .079, 95% CI [−3.37, 0.21], d = −0.83, 95% CI [−1.74, 0.10]"
 ReportSentence Sentence(const QString& testName, const TTest& test, const QString& effectName,
                         const QString& effectHtml, const EffectSize& effect, const TestOptions& options)
 {
-    const QString interval = QStringLiteral("%1 CI [%2, %3]").arg(Confidence(options));
+    const QString interval = QStringLiteral("%1 CI [%2, %3]").arg(ReportConfidence(options));
     const QString testPart = QStringLiteral("(%1) = %2, ").arg(ReportDF(test.DF), ReportNumber(test.t, 2));
     const QString pPart = QLatin1Char(' ') + ReportP(test.p) + QStringLiteral(", ") +
                           interval.arg(ReportNumber(test.CI.lower, 2), ReportNumber(test.CI.upper, 2)) +
@@ -173,7 +177,12 @@ ShownTest Shown(ResultTable table, ReportSentence sentence, const TTest& test, c
     const double alpha = ConfidenceAlpha(options.confidence);
     TTestFigures graph{test.DF, test.t, options.alternative, alpha, sentence.plain};
     NextStudy next{design, options.alternative, alpha, d.value};
-    return {std::move(table), std::move(sentence), ForMainWindow(test, DFName), std::move(graph), next, {},
+    return {std::move(table),
+            std::move(sentence),
+            ForMainWindow(test, DFName),
+            std::move(graph),
+            next,
+            {},
             100 * ConfidenceLevel(options.confidence)};
 }
 

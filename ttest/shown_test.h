@@ -74,6 +74,8 @@ struct GroupNames {
 QString ReportNumber(double value, int decimals);
 QString ReportDF(double DF);
 QString ReportP(double p);
+// "95%", in the confidence's typed digits.
+QString ReportConfidence(const TestOptions& options);
 
 // A row of results: each value in its column, formatted as shown and at
 // full precision; a row of both tests has its one value in the first.

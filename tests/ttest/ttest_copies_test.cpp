@@ -46,14 +46,17 @@ TEST_F(TTestCopies, SentenceCopiesAsPlainTextAndWithItalics)
 {
     sleepWelch();
     const QString plain = QStringLiteral("Welch's t(17.78) = \u22121.86, p = .079, 95% CI [\u22123.37, 0.21], d = "
-                                         "\u22120.83, 95% CI [\u22121.74, 0.10]");
+                                         "\u22120.83, 95% CI [\u22121.74, 0.10]\nWilcoxon\u2013Mann\u2013Whitney W = "
+                                         "25.5, p = .069, r_rb = \u22120.49, 95% CI [\u22120.78, \u22120.02]");
     window.copySentenceButton()->click();
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->text(), plain);
     EXPECT_TRUE(copied->hasHtml());
     EXPECT_EQ(copied->html(), QStringLiteral("Welch's <i>t</i>(17.78) = \u22121.86, <i>p</i> = .079, 95% CI "
-                                             "[\u22123.37, 0.21], <i>d</i> = \u22120.83, 95% CI [\u22121.74, 0.10]"));
+                                             "[\u22123.37, 0.21], <i>d</i> = \u22120.83, 95% CI [\u22121.74, 0.10]<br>"
+                                             "Wilcoxon\u2013Mann\u2013Whitney <i>W</i> = 25.5, <i>p</i> = .069, "
+                                             "<i>r</i><sub>rb</sub> = \u22120.49, 95% CI [\u22120.78, \u22120.02]"));
     EXPECT_EQ(window.sentence()->text(), copied->html());
 }
 
@@ -105,7 +108,8 @@ TEST_F(TTestCopies, CopyResultsAndCtrlCInTheResultsCopyThemAsShown)
     sleepWelch();
     window.copyResultsButton()->click();
     const QString byButton = clipboardText();
-    EXPECT_TRUE(byButton.startsWith(QStringLiteral("\tWelch\tStudent\nt\t-1.8608\t-1.8608\nDF\t17.776\t18\n")))
+    EXPECT_TRUE(
+        byButton.startsWith(QStringLiteral("\tWelch\tStudent\tRank test\nt\t-1.8608\t-1.8608\nDF\t17.776\t18\n")))
         << byButton.toStdString();
     EXPECT_EQ(CopiedLine(QStringLiteral("d")), QStringLiteral("d\t-0.832")) << "one value for both tests";
 
@@ -139,14 +143,37 @@ TEST_F(TTestCopies, FullPrecisionCopiesSeventeenDigitsAndInfinityAsRReadsIt)
     ASSERT_EQ(t.size(), 3);
     EXPECT_NEAR(t[1].toDouble(), -1.8608, 5e-5) << "R 4.2's t";
     EXPECT_GE(QString(t[1]).remove(QLatin1Char('-')).remove(QLatin1Char('.')).size(), 16) << t[1].toStdString();
-    const QStringList expectedLabels = {"t",          "DF",           "p",
-                                        "p (less)",   "p (greater)",  "mean difference",
-                                        "SE",         "CI lower",     "CI upper",
-                                        "d",          "d CI lower",   "d CI upper",
-                                        "g",          "g CI lower",   "g CI upper",
-                                        "Group 1 n",  "Group 1 mean", "Group 1 SD",
-                                        "Group 1 SE", "Group 2 n",    "Group 2 mean",
-                                        "Group 2 SD", "Group 2 SE"};
+    const QStringList expectedLabels = {"t",
+                                        "DF",
+                                        "p",
+                                        "p (less)",
+                                        "p (greater)",
+                                        "mean difference",
+                                        "SE",
+                                        "CI lower",
+                                        "CI upper",
+                                        "d",
+                                        "d CI lower",
+                                        "d CI upper",
+                                        "g",
+                                        "g CI lower",
+                                        "g CI upper",
+                                        "Group 1 n",
+                                        "Group 1 mean",
+                                        "Group 1 SD",
+                                        "Group 1 SE",
+                                        "Group 2 n",
+                                        "Group 2 mean",
+                                        "Group 2 SD",
+                                        "Group 2 SE",
+                                        "W",
+                                        "rank p from",
+                                        "Hodges-Lehmann estimate",
+                                        "HL CI lower",
+                                        "HL CI upper",
+                                        "rank-biserial r",
+                                        "r_rb CI lower",
+                                        "r_rb CI upper"};
     QStringList copiedLabels;
     for (const QString& line : byKey.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1))
         copiedLabels.append(line.section(QLatin1Char('\t'), 0, 0));

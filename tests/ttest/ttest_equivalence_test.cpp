@@ -116,13 +116,18 @@ TEST_F(TTestEquivalence, SentenceSaysTheOutcomeAfterTheTestsAndCopiesBoth)
                                         "\u22121.27, p = .890; upper bound t(17.78) = \u22122.45, p = .012; 90% CI "
                                         "[\u22123.05, \u22120.11]");
     window.copySentenceButton()->click();
-    EXPECT_EQ(clipboardText(), test + QLatin1Char('\n') + tost);
+    const QString rank = QStringLiteral("Wilcoxon\u2013Mann\u2013Whitney W = 25.5, p = .069, r_rb = \u22120.49, 95% "
+                                        "CI [\u22120.78, \u22120.02]");
+    EXPECT_EQ(clipboardText(), test + QLatin1Char('\n') + rank + QLatin1Char('\n') + tost);
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(copied && copied->hasHtml());
     EXPECT_TRUE(copied->html().contains(QStringLiteral("lower bound <i>t</i>(17.78)")));
     QTextDocument formatted;
     formatted.setHtml(window.sentence()->text());
-    EXPECT_EQ(formatted.toPlainText(), clipboardText()) << "the window shows both, in the copy's order";
+    const QStringList shownLines = formatted.toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(shownLines.size(), 3);
+    EXPECT_EQ(shownLines.front(), test) << "the window shows every sentence, in the copy's order";
+    EXPECT_EQ(shownLines.back(), tost);
 
     typeAll({{Field::LowerBound, QStringLiteral("-4")}, {Field::UpperBound, QStringLiteral("1")}});
     waitForResults();

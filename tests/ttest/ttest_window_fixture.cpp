@@ -73,9 +73,22 @@ QStringList TTestWindowFixture::row(const QString& label) const
             continue;
         QStringList cells;
         for (int column = 0; column < model->columnCount(); ++column)
-            cells.append(model->index(at, column).data().toString());
+            if (model->headerData(column, Qt::Horizontal).toString() != QLatin1String("Rank test"))
+                cells.append(model->index(at, column).data().toString());
         return cells;
     }
+    return {};
+}
+
+QString TTestWindowFixture::rankCell(const QString& label) const
+{
+    const QAbstractItemModel* model = window.results()->model();
+    const int last = model->columnCount() - 1;
+    if (model->headerData(last, Qt::Horizontal).toString() != QLatin1String("Rank test"))
+        return {};
+    for (int at = 0; at < model->rowCount(); ++at)
+        if (model->headerData(at, Qt::Vertical).toString() == label)
+            return model->index(at, last).data().toString();
     return {};
 }
 

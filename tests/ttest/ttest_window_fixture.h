@@ -29,8 +29,10 @@ protected:
     // Waits, within a bound, until the results of the last change show.
     void waitForResults();
 
-    // The cells of the results' row `label`, as shown; empty when none.
+    // The t-tests' cells of the results' row `label`, as shown; empty when none.
     QStringList row(const QString& label) const;
+    // The rank test's cell of that row; empty when none.
+    QString rankCell(const QString& label) const;
     QStringList labels() const;
 
     TTestWindow window;
