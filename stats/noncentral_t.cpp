@@ -191,9 +191,11 @@ double NoncentralityAtSmallTail(double DF, double t, double tail, bool lower)
         const double value = std::max(lower ? tails.lower : tails.upper, std::numeric_limits<double>::min());
         return (std::log(value) - std::log(tail)) * (lower ? 1 : -1);
     };
-    // The estimate of delta from t spreads by about sqrt(1 + t²/(2·DF)).
+    // The estimate of delta from t spreads by about sqrt(1 + t²/(2·DF)); at
+    // a t beyond about 1e16·spread, the first step is a few units in t's last
+    // place, where the root then lies, so that the widening moves at all.
     const double spread = std::hypot(1.0, t / std::sqrt(2 * DF));
-    double step = 4 * spread;
+    double step = std::max(4 * spread, 8 * std::numeric_limits<double>::epsilon() * std::abs(t));
     double a = lower ? t - step / 4 : t - step;
     double b = lower ? t + step : t + step / 4;
     double fa = difference(a);
