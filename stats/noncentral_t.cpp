@@ -1,13 +1,11 @@
 #include "stats/noncentral_t.h"
 
-#include "calc/no_throw_policy.h"
+#include "stats/root_in_bracket.h"
 
 #include <boost/math/quadrature/gauss.hpp>
-#include <boost/math/tools/toms748_solve.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -207,10 +205,7 @@ double NoncentralityAtSmallTail(double DF, double t, double tail, bool lower)
         fb = difference(b += step);
     if (!(fa >= 0 && fb <= 0) || !std::isfinite(a) || !std::isfinite(b))
         return NAN;
-    std::uintmax_t iterations = 200;
-    const auto [low, high] = boost::math::tools::toms748_solve(
-        difference, a, b, fa, fb, boost::math::tools::eps_tolerance<double>(52), iterations, NoThrowPolicy());
-    return low + (high - low) / 2;
+    return RootInBracket(difference, a, b, fa, fb, 52, 200);
 }
 
 bool ValidTail(double DF, double t, double tail)

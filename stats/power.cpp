@@ -2,13 +2,12 @@
 
 #include "calc/no_throw_policy.h"
 #include "stats/noncentral_t.h"
+#include "stats/root_in_bracket.h"
 
 #include <boost/math/special_functions/erf.hpp>
-#include <boost/math/tools/toms748_solve.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
@@ -121,17 +120,15 @@ PlanOutcome Finished(const StudyPlan& plan, PlanFigure solvedFor)
 }
 
 // Where f, rising over [a, b] with f(a) = fa and f(b) = fb, crosses 0, to
-// about 13 digits; an end where f is already at or past 0 there.
+// about 13 digits; an end where f is already at or past 0 there; NaN where
+// the search runs out of steps first.
 template <class F> double RisingRoot(F f, double a, double b, double fa, double fb)
 {
     if (fa >= 0)
         return a;
     if (fb <= 0)
         return b;
-    std::uintmax_t iterations = 100;
-    const auto [low, high] = boost::math::tools::toms748_solve(
-        f, a, b, fa, fb, boost::math::tools::eps_tolerance<double>(44), iterations, NoThrowPolicy());
-    return low + (high - low) / 2;
+    return RootInBracket(f, a, b, fa, fb, 44, 100);
 }
 
 // The effect d at which the test with n1 and n2 has `power`.
