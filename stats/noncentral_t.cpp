@@ -110,8 +110,9 @@ double PanelEnd(double DF, double t, double a, double b, bool inStep)
 }
 
 // The tails at t > 0, leaving out what lies below e^-negligible; NaN if the
-// panels would outnumber kMostPanels, which no figures reach (a few hundred
-// at most), so that a fault in the panels ends with NaN instead of a loop.
+// panels would outnumber kMostPanels, which no figures reach (566 at most
+// over DF and t from 1e-300 to 1e300, most of them at the smallest DF), so
+// that a fault in the panels ends with NaN instead of a loop.
 NoncentralTails PositiveTTails(double DF, double delta, double t, double negligible)
 {
     const double lowest = RangeEnd(DF, negligible, false);
