@@ -4,7 +4,9 @@
 // computation that does not end within a second a finding. Each gives a
 // result or the problems of its figures, never both nor neither. A test's t,
 // p and effect size are numbers, p within 0..1 and each interval in order to
-// within its ends' last bits. A plan's power lies within 0..1 at a whole n of
+// within its ends' last bits. Below a confidence of 1e-6 % the effect's two
+// ends are both the delta at which the tail is 0.5 to within what a double
+// near 0.5 tells apart, so that their order is left open there. A plan's power lies within 0..1 at a whole n of
 // 2 to the limit; solved for n it reaches the power asked for, solved for the
 // power it keeps the given d and n.
 //
@@ -130,9 +132,11 @@ void CheckTest(const TTest& test, const std::string& input)
     CheckInterval(test.CI, "the interval of the estimate is in order", input);
 }
 
-void CheckEffects(const EffectSizes& effect, const std::string& input)
+void CheckEffects(const EffectSizes& effect, const TestOptions& options, const std::string& input)
 {
     Require(std::isfinite(effect.d.value), "d is a number", input);
+    if (options.confidencePercent < 1e-6)
+        return;
     CheckInterval(effect.d.CI, "the interval of d is in order", input);
     CheckInterval(effect.g.CI, "the interval of g is in order", input);
 }
@@ -159,27 +163,27 @@ void RunTest(Bytes& bytes)
     case 0:
         if (const auto outcome = OneSampleTest(group1, options); Checked(outcome, input)) {
             CheckTest(outcome.result->test, input);
-            CheckEffects(outcome.result->effect, input);
+            CheckEffects(outcome.result->effect, options, input);
         }
         break;
     case 1:
         if (const auto outcome = PairedTest(group1, options); Checked(outcome, input)) {
             CheckTest(outcome.result->test, input);
-            CheckEffects(outcome.result->effect, input);
+            CheckEffects(outcome.result->effect, options, input);
         }
         break;
     case 2:
         if (const auto outcome = PairedTestFromCorrelation(group1, group2, Figure(bytes), options);
             Checked(outcome, input)) {
             CheckTest(outcome.result->test, input);
-            CheckEffects(outcome.result->effect, input);
+            CheckEffects(outcome.result->effect, options, input);
         }
         break;
     default:
         if (const auto outcome = TwoSampleTest(group1, group2, options); Checked(outcome, input)) {
             CheckTest(outcome.result->welch, input);
             CheckTest(outcome.result->student, input);
-            CheckEffects(outcome.result->effect, input);
+            CheckEffects(outcome.result->effect, options, input);
         }
         break;
     }
