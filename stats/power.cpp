@@ -238,7 +238,10 @@ std::optional<StudyPlan> SmallestWholeN(const PlanSettings& settings, double d, 
     }
     while (high - low > 1) {
         const double middle = std::floor(low + (high - low) / 2);
-        (reaches(middle) ? high : low) = middle;
+        if (reaches(middle))
+            high = middle;
+        else
+            low = middle;
     }
     const StudyPlan plan = PlanAtWholeN(settings, d, high);
     if (plan.n2 > kMostPerGroup)
