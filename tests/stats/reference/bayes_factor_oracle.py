@@ -25,7 +25,7 @@ mp.dps = 30
 
 def log_student_upper(m, y):
     """log P(T > y), T Student's t on m DF: half the incomplete beta."""
-    if y <= 0:
+    if y < 0:
         return log(1 - exp(log_student_upper(m, -y)))
     return log(betainc(m / 2, mpf(1) / 2, 0, m / (m + y * y), regularized=True) / 2)
 
