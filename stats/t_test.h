@@ -26,6 +26,7 @@ struct TestOptions {
     double confidencePercent = 95;  // strictly between 0 and 100
     double testValue = 0;           // mu0: the mean, or the mean difference, under the null hypothesis
     Spread spread = Spread::SD;
+    double priorScale = 0.70710678118654752;  // r of the Bayes factor's Cauchy prior on the effect size
 };
 
 // An interval whose open side, for a one-sided alternative, is -inf or +inf.

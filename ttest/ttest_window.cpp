@@ -27,6 +27,7 @@ namespace {
 const char* const kDesigns[] = {"One sample", "Paired", "Two independent samples"};
 const char* const kInputs[] = {"Summary figures", "Data"};
 const char* const kAlternatives[] = {"Two-sided", "Less", "Greater"};
+const char* const kPriors[] = {"Medium (r = \u221a2/2)", "Wide (r = 1)", "Ultrawide (r = \u221a2)", "Other"};
 
 }  // namespace
 
@@ -47,6 +48,7 @@ TTestWindow::TTestWindow()
     design_->setCurrentIndex(static_cast<int>(TestDesign::TwoSamples));
     input_->setCurrentIndex(Data);
     showDesign();
+    showPrior();
     placeOnScreen();
 }
 
@@ -70,6 +72,8 @@ QWidget* TTestWindow::makeSettings()
     alternative_ = MakeChoice(settings, form, QStringLiteral("Alternative"), kAlternatives);
     fields_[Confidence] = std::make_unique<SummaryField>(form, QStringLiteral("Confidence (%)"), QStringLiteral("95"));
     fields_[TestValue] = std::make_unique<SummaryField>(form, QStringLiteral("Test value"), QStringLiteral("0"));
+    prior_ = MakeChoice(settings, form, QStringLiteral("Prior"), kPriors);
+    fields_[PriorScale] = std::make_unique<SummaryField>(form, QStringLiteral("Prior scale r"));
     return settings;
 }
 
@@ -149,6 +153,7 @@ void TTestWindow::connectControls()
     connect(spread_, &QComboBox::currentIndexChanged, this, &TTestWindow::showDesign);
     connect(pairedFigures_, &QComboBox::currentIndexChanged, this, &TTestWindow::showDesign);
     connect(alternative_, &QComboBox::currentIndexChanged, this, &TTestWindow::scheduleResults);
+    connect(prior_, &QComboBox::currentIndexChanged, this, &TTestWindow::showPrior);
     for (const auto& field : fields_)
         connect(field->edit(), &QLineEdit::textChanged, this, &TTestWindow::scheduleResults);
     for (const int group : {1, 2}) {
@@ -192,6 +197,13 @@ void TTestWindow::showDesign()
     field(DifferencesSD).setCaption(spread + QStringLiteral(" of the differences"));
     pairedFigures_->setItemText(DifferencesSDGiven, spread + QStringLiteral(" of the differences"));
     pairedFigures_->setItemText(BothSDsGiven, QStringLiteral("Both ") + spread + QStringLiteral("s and r"));
+    scheduleResults();
+}
+
+// The field of r is there for "Other" alone.
+void TTestWindow::showPrior()
+{
+    field(PriorScale).setVisible(prior_->currentIndex() == OtherPrior);
     scheduleResults();
 }
 

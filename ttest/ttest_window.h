@@ -33,6 +33,7 @@ public:
     // The choices' items, in their order.
     enum Input { SummaryFigures, Data };
     enum PairedFigures { DifferencesSDGiven, BothSDsGiven };
+    enum Prior { MediumPrior, WidePrior, UltrawidePrior, OtherPrior };
 
     // The fields of figures, by what they hold.
     enum Field {
@@ -48,6 +49,7 @@ public:
         Correlation,
         TestValue,
         Confidence,
+        PriorScale,
         FieldCount
     };
 
@@ -59,6 +61,7 @@ public:
     QComboBox* alternative() const { return alternative_; }
     QComboBox* spread() const { return spread_; }
     QComboBox* pairedFigures() const { return pairedFigures_; }
+    QComboBox* prior() const { return prior_; }
     SummaryField& field(Field which) const { return *fields_[which]; }
     DataBox* dataBox(int group) const { return group == 1 ? group1Data_ : group2Data_; }
     // What stands in the way of results, or notes on them.
@@ -93,6 +96,10 @@ private:
     QWidget* makeResults();
     void connectControls();
     void showDesign();
+    void showPrior();
+    // The Bayes factor's prior scale: the choice's, or the field's; NaN,
+    // with the field's message, for one that is no scale.
+    double readPriorScale();
     void pasteInto(int group);
     // Results once the event loop is free again: a paste and an edit of
     // every field it touches are computed once.
@@ -120,6 +127,7 @@ private:
     QComboBox* alternative_;
     QComboBox* spread_;
     QComboBox* pairedFigures_;
+    QComboBox* prior_;
     std::array<std::unique_ptr<SummaryField>, FieldCount> fields_;
     QStackedWidget* inputs_;
     QLabel* group1Caption_;

@@ -45,15 +45,19 @@ protected:
 TEST_F(TTestCopies, SentenceCopiesAsPlainTextAndWithItalics)
 {
     sleepWelch();
-    const QString plain = QStringLiteral("Welch's t(17.78) = \u22121.86, p = .079, 95% CI [\u22123.37, 0.21], d = "
-                                         "\u22120.83, 95% CI [\u22121.74, 0.10]");
+    const QString plain =
+        QStringLiteral("Welch's t(17.78) = \u22121.86, p = .079, 95% CI [\u22123.37, 0.21], d = "
+                       "\u22120.83, 95% CI [\u22121.74, 0.10], BF\u2081\u2080 = 1.27 (Student's t, equal "
+                       "variances; Cauchy prior, r = 0.707)");
     window.copySentenceButton()->click();
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->text(), plain);
     EXPECT_TRUE(copied->hasHtml());
     EXPECT_EQ(copied->html(), QStringLiteral("Welch's <i>t</i>(17.78) = \u22121.86, <i>p</i> = .079, 95% CI "
-                                             "[\u22123.37, 0.21], <i>d</i> = \u22120.83, 95% CI [\u22121.74, 0.10]"));
+                                             "[\u22123.37, 0.21], <i>d</i> = \u22120.83, 95% CI [\u22121.74, 0.10], "
+                                             "BF\u2081\u2080 = 1.27 (Student's t, equal variances; Cauchy prior, "
+                                             "r = 0.707)"));
     EXPECT_EQ(window.sentence()->text(), copied->html());
 }
 
@@ -139,14 +143,12 @@ TEST_F(TTestCopies, FullPrecisionCopiesSeventeenDigitsAndInfinityAsRReadsIt)
     ASSERT_EQ(t.size(), 3);
     EXPECT_NEAR(t[1].toDouble(), -1.8608, 5e-5) << "R 4.2's t";
     EXPECT_GE(QString(t[1]).remove(QLatin1Char('-')).remove(QLatin1Char('.')).size(), 16) << t[1].toStdString();
-    const QStringList expectedLabels = {"t",          "DF",           "p",
-                                        "p (less)",   "p (greater)",  "mean difference",
-                                        "SE",         "CI lower",     "CI upper",
-                                        "d",          "d CI lower",   "d CI upper",
-                                        "g",          "g CI lower",   "g CI upper",
-                                        "Group 1 n",  "Group 1 mean", "Group 1 SD",
-                                        "Group 1 SE", "Group 2 n",    "Group 2 mean",
-                                        "Group 2 SD", "Group 2 SE"};
+    const QStringList expectedLabels = {
+        "t",          "DF",           "p",          "p (less)",   "p (greater)", "mean difference",
+        "SE",         "CI lower",     "CI upper",   "d",          "d CI lower",  "d CI upper",
+        "g",          "g CI lower",   "g CI upper", "BF-0",       "BF0-",        "Prior scale r",
+        "Group 1 n",  "Group 1 mean", "Group 1 SD", "Group 1 SE", "Group 2 n",   "Group 2 mean",
+        "Group 2 SD", "Group 2 SE"};
     QStringList copiedLabels;
     for (const QString& line : byKey.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1))
         copiedLabels.append(line.section(QLatin1Char('\t'), 0, 0));
