@@ -157,8 +157,12 @@ double LogIntegral(const LogIntegrand& F, const std::vector<double>& peaks)
     std::vector<double> ends = peaks;
     ends.insert(ends.begin(), LeftReach(F, peaks.front(), scale));
     double sum = 0;
-    for (std::size_t i = 0; i + 1 < ends.size(); ++i)
-        sum += rule.integrate(scaled, ends[i], ends[i + 1], kTolerance);
+    // Each piece from 0: Boost 1.74's rule misplaces its nodes near a left
+    // end that is not near 0 (and asserts so in a debug build).
+    for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+        const double start = ends[i];
+        sum += rule.integrate([&](double x) { return scaled(start + x); }, 0.0, ends[i + 1] - start, kTolerance);
+    }
     // Right of the last peak F falls like -u: over w = e^-(u - peak) in (0, 1]
     // the integrand tends to a constant.
     const double last = peaks.back();
