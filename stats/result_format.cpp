@@ -163,6 +163,43 @@ ShownNumber FormatShortOf(double value, double whole, int decimals, char decimal
 
 namespace {
 
+// A factor that a double cannot hold, from log10 of it: its mantissa to
+// `digits` significant digits and its exponent.
+std::string BeyondDouble(double log10Value, int digits, std::string_view e)
+{
+    double exponent = std::floor(log10Value);
+    double mantissa = std::pow(10.0, log10Value - exponent);
+    std::string text = ToChars(mantissa, std::chars_format::fixed, digits - 1);
+    if (text.front() == '1' && text.size() > 1 && text[1] == '0') {  // 9.99... rounded up to 10
+        mantissa /= 10;
+        exponent += 1;
+        text = ToChars(mantissa, std::chars_format::fixed, digits - 1);
+    }
+    return text + std::string(e) + (exponent < 0 ? "-" : "") + ToChars(std::abs(exponent), std::chars_format::fixed, 0);
+}
+
+bool HeldByDouble(double logValue)
+{
+    return std::abs(logValue) < 700;
+}
+
+}  // namespace
+
+ShownNumber FormatBayesFactor(double logValue, int digits, char decimalSeparator)
+{
+    if (std::isnan(logValue))
+        return {"NaN", ShownAs::NotANumber};
+    if (!HeldByDouble(logValue))
+        return {WithSeparator(BeyondDouble(logValue / std::log(10.0), digits, "e"), decimalSeparator)};
+    const double value = std::exp(logValue);
+    const int exponent = RoundedExponent(value, digits);
+    if (exponent < -6 || exponent >= 6)
+        return {WithSeparator(ENotation(value, digits, "e"), decimalSeparator)};
+    return {Fixed(value, std::max(0, digits - 1 - exponent), decimalSeparator)};
+}
+
+namespace {
+
 // 1.2500 as 1.25 and 18.000 as 18.
 std::string WithoutTrailingZeros(std::string number)
 {
@@ -191,4 +228,11 @@ std::string FormatFullPrecision(double value)
         return WithoutTrailingZeros(text.substr(0, e)) + text.substr(e);
     }
     return WithoutTrailingZeros(ToChars(value, std::chars_format::fixed, 16 - exponent));
+}
+
+std::string FormatBayesFactorFullPrecision(double logValue)
+{
+    if (!std::isnan(logValue) && !HeldByDouble(logValue))
+        return BeyondDouble(logValue / std::log(10.0), 17, "E");
+    return FormatFullPrecision(std::exp(logValue));
 }

@@ -48,6 +48,13 @@ ShownNumber FormatDigits(double value, int digits, char decimalSeparator);
 // up to `whole`, at one decimal more, and where that would too, as
 // "> 0.9999999" or "> 99.99".
 ShownNumber FormatShortOf(double value, double whole, int decimals, char decimalSeparator);
+// A Bayes factor from its natural log: `digits` significant digits, fixed
+// from 1e-6 up to 1e6, E notation beyond, also where a double cannot hold
+// the factor (1.23457e5206981).
+ShownNumber FormatBayesFactor(double logValue, int digits, char decimalSeparator);
+// The same at full precision: 17 significant digits with a point, E notation
+// outside 1e-5 <= factor < 1e15, as FormatFullPrecision writes a double.
+std::string FormatBayesFactorFullPrecision(double logValue);
 
 // 17 significant digits with a point, E notation outside 1e-5 <= |value| < 1e15,
 // trailing zeros dropped; "Inf", "-Inf" and "NaN", which R and Python read.

@@ -30,6 +30,7 @@ struct TestOptions {
     TablePc confidence = ReadTablePc("95");
     double testValue = 0;  // mu0: the mean, or the mean difference, under the null hypothesis
     Spread spread = Spread::SD;
+    double priorScale = 0.70710678118654752;  // r of the Bayes factor's Cauchy prior on the effect size
 };
 
 // α = 1 - confidence/100 and the level confidence/100, each to a double's

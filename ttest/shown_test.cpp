@@ -6,6 +6,8 @@
 #include "calc/decimal_number.h"
 #include "calc/decimal_separator.h"
 #include "calc/degrees_of_freedom.h"
+#include "calc/number_format.h"
+#include "stats/bayes_factor.h"
 #include "stats/result_format.h"
 
 namespace {
@@ -77,6 +79,19 @@ public:
         addValues(name + QStringLiteral(" mean"), FormatFigure, {group.mean}, true);
         addValues(name + QStringLiteral(" SD"), FormatFigure, {group.SD}, true);
         addValues(name + QStringLiteral(" SE"), FormatFigure, {group.SE}, true);
+    }
+
+    // A row of the last column alone: the one test's, or Student's of two.
+    void addLastColumn(const QString& label, const QString& shown, const QString& accurate)
+    {
+        ResultRow row{label, {}, {}, false};
+        while (row.shown.size() + 1 < table.columns.size()) {
+            row.shown.append(QString());
+            row.accurate.append(QString());
+        }
+        row.shown.append(shown);
+        row.accurate.append(accurate);
+        table.rows.push_back(std::move(row));
     }
 
     ResultTable table;
@@ -168,6 +183,58 @@ MainWindowTest ForMainWindow(const TTest& test, const QString& testName)
 
 const QString kDz = QStringLiteral("<i>d</i><sub>z</sub>");
 
+// The Bayes factor's names by the alternative's side: its row, its
+// reciprocal's row, and in the sentence (with subscripts of its own, so
+// that the formatted sentence reads as the plain one).
+struct BayesNames {
+    QString row;
+    QString reciprocalRow;
+    QString sentence;
+};
+
+BayesNames BayesFactorNames(Alternative side)
+{
+    switch (side) {
+    case Alternative::Greater:
+        return {QStringLiteral("BF+0"), QStringLiteral("BF0+"), QStringLiteral("BF\u208a\u2080")};
+    case Alternative::Less:
+        return {QStringLiteral("BF-0"), QStringLiteral("BF0-"), QStringLiteral("BF\u208b\u2080")};
+    case Alternative::TwoSided:
+        break;
+    }
+    return {QStringLiteral("BF10"), QStringLiteral("BF01"), QStringLiteral("BF\u2081\u2080")};
+}
+
+// The default Bayes factor of the test's t (Student's for two groups, whose
+// model has equal variances: `model` says so) at the options' prior and side:
+// its rows in the last column and its words at the sentence's end. None for a
+// prior scale that is not one.
+void AddBayesFactor(TableMaker& maker, ReportSentence& sentence, const TTest& test, double N,
+                    const TestOptions& options, const QString& model)
+{
+    const BayesFactor factor = JzsBayesFactor(test.t, N, test.DF, options.priorScale, options.alternative);
+    if (factor.status != BayesFactorStatus::Value && factor.status != BayesFactorStatus::BeyondDouble)
+        return;
+    const BayesNames names = BayesFactorNames(options.alternative);
+    const auto shown = [](double logValue) {
+        return QString::fromStdString(FormatBayesFactor(logValue, 6, DecimalSeparator).text);
+    };
+    const auto accurate = [](double logValue) {
+        return QString::fromStdString(FormatBayesFactorFullPrecision(logValue));
+    };
+    maker.addLastColumn(names.row, shown(factor.logValue), accurate(factor.logValue));
+    maker.addLastColumn(names.reciprocalRow, shown(-factor.logValue), accurate(-factor.logValue));
+    maker.addLastColumn(QStringLiteral("Prior scale r"), Shown(FormatFigure, options.priorScale),
+                        Accurate(options.priorScale));
+    QString figure = QString::fromStdString(FormatBayesFactor(factor.logValue, 3, '.').text);
+    figure.replace(QLatin1Char('-'), kMinus);
+    const QString rest = QStringLiteral(" = ") + figure + QStringLiteral(" (") + model +
+                         QStringLiteral("Cauchy prior, r = ") + QString::number(options.priorScale, 'g', 3) +
+                         QLatin1Char(')');
+    sentence.plain += QStringLiteral(", ") + names.sentence + rest;
+    sentence.html += (QStringLiteral(", ") + names.sentence + rest).toHtmlEscaped();
+}
+
 // The test seen as a graph (the t of the test the sentence reports, at its
 // DF, with the rejection region at the confidence's alpha) and as the ground
 // of the next study's plan.
@@ -208,12 +275,12 @@ ShownTest ShowOneSample(const OneSampleResult& result, const TestOptions& option
     TableMaker maker({QString()});
     maker.addTests({&result.test}, QStringLiteral("mean \u2212 \u03bc0"), &TTest::difference);
     maker.addEffect(QStringLiteral("d"), result.effect.d);
+    ReportSentence sentence = Sentence(QStringLiteral("One-sample"), result.test, QStringLiteral("d"),
+                                       QStringLiteral("<i>d</i>"), result.effect.d, options);
+    AddBayesFactor(maker, sentence, result.test, result.group.n, options, {});
     maker.addGroup(names.first, result.group);
-    ShownTest shown =
-        Shown(maker.table,
-              Sentence(QStringLiteral("One-sample"), result.test, QStringLiteral("d"), QStringLiteral("<i>d</i>"),
-                       result.effect.d, options),
-              result.test, QStringLiteral("the test's"), options, StudyDesign::OneSample, result.effect.d);
+    ShownTest shown = Shown(maker.table, sentence, result.test, QStringLiteral("the test's"), options,
+                            StudyDesign::OneSample, result.effect.d);
     shown.equivalence = {{result.test.difference, result.test.SE, result.test.DF, result.group.SD, DSD::Sample}};
     return shown;
 }
@@ -224,15 +291,16 @@ ShownTest ShowPaired(const PairedResult& result, const TestOptions& options, con
     maker.addTests({&result.test}, QStringLiteral("mean difference"), &TTest::estimate);
     maker.addEffect(QStringLiteral("d_z"), result.effect.d);
     maker.addEffect(QStringLiteral("g_z"), result.effect.g);
+    ReportSentence sentence =
+        Sentence(QStringLiteral("Paired"), result.test, QStringLiteral("d_z"), kDz, result.effect.d, options);
+    AddBayesFactor(maker, sentence, result.test, result.differences.n, options, {});
     if (result.group1)
         maker.addGroup(names.first, *result.group1);
     if (result.group2)
         maker.addGroup(names.second, *result.group2);
     maker.addGroup(QStringLiteral("differences"), result.differences);
-    ShownTest shown =
-        Shown(maker.table,
-              Sentence(QStringLiteral("Paired"), result.test, QStringLiteral("d_z"), kDz, result.effect.d, options),
-              result.test, QStringLiteral("the test's"), options, StudyDesign::Paired, result.effect.d);
+    ShownTest shown = Shown(maker.table, sentence, result.test, QStringLiteral("the test's"), options,
+                            StudyDesign::Paired, result.effect.d);
     shown.equivalence = {
         {result.test.estimate, result.test.SE, result.test.DF, result.differences.SD, DSD::Differences}};
     return shown;
@@ -244,12 +312,16 @@ ShownTest ShowTwoSamples(const TwoSampleResult& result, const TestOptions& optio
     maker.addTests({&result.welch, &result.student}, QStringLiteral("mean difference"), &TTest::estimate);
     maker.addEffect(QStringLiteral("d"), result.effect.d);
     maker.addEffect(QStringLiteral("g"), result.effect.g);
+    ReportSentence sentence = Sentence(QStringLiteral("Welch's"), result.welch, QStringLiteral("d"),
+                                       QStringLiteral("<i>d</i>"), result.effect.d, options);
+    const double n1 = result.group1.n;
+    const double n2 = result.group2.n;
+    AddBayesFactor(maker, sentence, result.student, n1 * n2 / (n1 + n2), options,
+                   QStringLiteral("Student's t, equal variances; "));
     maker.addGroup(names.first, result.group1);
     maker.addGroup(names.second, result.group2);
-    ShownTest shown = Shown(maker.table,
-                            Sentence(QStringLiteral("Welch's"), result.welch, QStringLiteral("d"),
-                                     QStringLiteral("<i>d</i>"), result.effect.d, options),
-                            result.welch, QStringLiteral("Welch's"), options, StudyDesign::TwoSample, result.effect.d);
+    ShownTest shown = Shown(maker.table, sentence, result.welch, QStringLiteral("Welch's"), options,
+                            StudyDesign::TwoSample, result.effect.d);
     shown.equivalence = {{result.welch.estimate, result.welch.SE, result.welch.DF,
                           AverageSD(result.group1, result.group2), DSD::Average},
                          {result.student.estimate, result.student.SE, result.student.DF,

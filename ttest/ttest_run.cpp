@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 #include "calc/decimal_separator.h"
 #include <QtConcurrent>
@@ -152,7 +153,19 @@ std::optional<TestOptions> TTestWindow::readOptions()
     options.confidence = TablePcOf(*confidence);
     options.testValue = (*figures)[0];
     options.spread = spread_->currentIndex() == 0 ? Spread::SD : Spread::SE;
+    options.priorScale = readPriorScale();
     return options;
+}
+
+double TTestWindow::readPriorScale()
+{
+    constexpr double kScales[] = {0.70710678118654752, 1, 1.4142135623730951};
+    if (prior_->currentIndex() != OtherPrior)
+        return kScales[prior_->currentIndex()];
+    const std::optional<double> r = field(PriorScale).figure();
+    if (r && !(*r > 0))
+        field(PriorScale).setMessage(QStringLiteral("r must be above 0"));
+    return r && *r > 0 ? *r : std::nan("");
 }
 
 template <class Result, class Show>

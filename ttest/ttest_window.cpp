@@ -28,6 +28,7 @@ const char* const kDesigns[] = {"One sample", "Paired", "Two independent samples
 const char* const kInputs[] = {"Summary figures", "Data"};
 const char* const kAlternatives[] = {"Two-sided", "Less", "Greater"};
 const char* const kEquivalences[] = {"Off", "Bounds as difference", "Bounds as d"};
+const char* const kPriors[] = {"Medium (r = \u221a2/2)", "Wide (r = 1)", "Ultrawide (r = \u221a2)", "Other"};
 
 }  // namespace
 
@@ -49,6 +50,7 @@ TTestWindow::TTestWindow()
     input_->setCurrentIndex(Data);
     showDesign();
     showEquivalenceChoice();
+    showPrior();
     placeOnScreen();
 }
 
@@ -73,6 +75,8 @@ QWidget* TTestWindow::makeSettings()
     fields_[Confidence] = std::make_unique<SummaryField>(form, QStringLiteral("Confidence (%)"), QStringLiteral("95"));
     fields_[TestValue] = std::make_unique<SummaryField>(form, QStringLiteral("Test value"), QStringLiteral("0"));
     makeEquivalence(settings, form);
+    prior_ = MakeChoice(settings, form, QStringLiteral("Prior"), kPriors);
+    fields_[PriorScale] = std::make_unique<SummaryField>(form, QStringLiteral("Prior scale r"));
     return settings;
 }
 
@@ -177,6 +181,7 @@ void TTestWindow::connectControls()
     connect(pairedFigures_, &QComboBox::currentIndexChanged, this, &TTestWindow::showDesign);
     connect(alternative_, &QComboBox::currentIndexChanged, this, &TTestWindow::scheduleResults);
     connect(equivalence_, &QComboBox::currentIndexChanged, this, &TTestWindow::showEquivalenceChoice);
+    connect(prior_, &QComboBox::currentIndexChanged, this, &TTestWindow::showPrior);
     for (const auto& field : fields_)
         connect(field->edit(), &QLineEdit::textChanged, this, &TTestWindow::scheduleResults);
     for (const int group : {1, 2}) {
@@ -229,6 +234,13 @@ void TTestWindow::showEquivalenceChoice()
     const bool tested = equivalence_->currentIndex() != EquivalenceOff;
     field(LowerBound).setVisible(tested);
     field(UpperBound).setVisible(tested);
+    scheduleResults();
+}
+
+// The field of r is there for "Other" alone.
+void TTestWindow::showPrior()
+{
+    field(PriorScale).setVisible(prior_->currentIndex() == OtherPrior);
     scheduleResults();
 }
 

@@ -35,6 +35,7 @@ public:
     enum Input { SummaryFigures, Data };
     enum PairedFigures { DifferencesSDGiven, BothSDsGiven };
     enum EquivalenceChoice { EquivalenceOff, BoundsAsDifference, BoundsAsD };
+    enum Prior { MediumPrior, WidePrior, UltrawidePrior, OtherPrior };
 
     // The fields of figures, by what they hold.
     enum Field {
@@ -52,6 +53,7 @@ public:
         Confidence,
         LowerBound,
         UpperBound,
+        PriorScale,
         FieldCount
     };
 
@@ -66,6 +68,7 @@ public:
     QComboBox* equivalence() const { return equivalence_; }
     // Which SD bounds in d were made raw through.
     QLabel* equivalenceSDNote() const { return equivalenceSDNote_; }
+    QComboBox* prior() const { return prior_; }
     SummaryField& field(Field which) const { return *fields_[which]; }
     DataBox* dataBox(int group) const { return group == 1 ? group1Data_ : group2Data_; }
     // What stands in the way of results, or notes on them.
@@ -103,6 +106,10 @@ private:
     QWidget* makeResults();
     void connectControls();
     void showDesign();
+    void showPrior();
+    // The Bayes factor's prior scale: the choice's, or the field's; NaN,
+    // with the field's message, for one that is no scale.
+    double readPriorScale();
     void pasteInto(int group);
     // Results once the event loop is free again: a paste and an edit of
     // every field it touches are computed once.
@@ -132,6 +139,7 @@ private:
     QComboBox* pairedFigures_;
     QComboBox* equivalence_;
     QLabel* equivalenceSDNote_;
+    QComboBox* prior_;
     std::array<std::unique_ptr<SummaryField>, FieldCount> fields_;
     QStackedWidget* inputs_;
     QLabel* group1Caption_;

@@ -192,3 +192,40 @@ TEST(FullPrecision, ReadsBackAsTheSameDouble)
 }
 
 }  // namespace
+
+namespace {
+
+// A Bayes factor from its logarithm: six significant digits, fixed from
+// 1e-6 up to 1e6, with an exponent beyond, also beyond a double.
+TEST(BayesFactorShown, SixDigitsAndAnExponentBeyondAMillionth)
+{
+    const struct {
+        double logValue;
+        const char* shown;
+    } rows[] = {
+        {std::log(17.25888062), "17.2589"},
+        {std::log(0.1008245641), "0.100825"},
+        {std::log(0.000001234567), "0.00000123457"},
+        {std::log(1.5e-7), "1.50000e-7"},
+        {std::log(1234567.0), "1.23457e6"},
+        {std::log(999999.7), "1.00000e6"},
+        {11989466.1358, "9.63261e5206958"},    // mpmath: exp(11989466.1358)
+        {-11989466.1358, "1.03814e-5206959"},  // its reciprocal
+        {std::log(9.9999999) + 800 * std::log(10.0), "1.00000e801"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(FormatBayesFactor(row.logValue, 6, '.').text, row.shown) << row.logValue;
+    EXPECT_EQ(FormatBayesFactor(std::log(1.27), 3, ',').text, "1,27");
+    EXPECT_EQ(FormatBayesFactor(11989466.1358, 3, ',').text, "9,63e5206958");
+}
+
+TEST(BayesFactorShown, FullPrecisionBeyondADouble)
+{
+    // 10^1000.5 = 3.16227766016837933...e1000
+    const std::string text = FormatBayesFactorFullPrecision(1000.5 * std::log(10.0));
+    EXPECT_EQ(text.substr(0, 12), "3.1622776601");
+    EXPECT_EQ(text.substr(text.find('E')), "E1000");
+    EXPECT_EQ(FormatBayesFactorFullPrecision(std::log(0.5)), "0.5");
+}
+
+}  // namespace

@@ -45,18 +45,22 @@ protected:
 TEST_F(TTestCopies, SentenceCopiesAsPlainTextAndWithItalics)
 {
     sleepWelch();
-    const QString plain = QStringLiteral("Welch's t(17.78) = \u22121.86, p = .079, 95% CI [\u22123.37, 0.21], d = "
-                                         "\u22120.83, 95% CI [\u22121.74, 0.10]\nWilcoxon\u2013Mann\u2013Whitney W = "
-                                         "25.5, p = .069, r_rb = \u22120.49, 95% CI [\u22120.78, \u22120.02]");
+    const QString plain =
+        QStringLiteral("Welch's t(17.78) = \u22121.86, p = .079, 95% CI [\u22123.37, 0.21], d = "
+                       "\u22120.83, 95% CI [\u22121.74, 0.10], BF\u2081\u2080 = 1.27 (Student's t, equal "
+                       "variances; Cauchy prior, r = 0.707)\nWilcoxon\u2013Mann\u2013Whitney W = 25.5, p = .069, "
+                       "r_rb = \u22120.49, 95% CI [\u22120.78, \u22120.02]");
     window.copySentenceButton()->click();
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->text(), plain);
     EXPECT_TRUE(copied->hasHtml());
     EXPECT_EQ(copied->html(), QStringLiteral("Welch's <i>t</i>(17.78) = \u22121.86, <i>p</i> = .079, 95% CI "
-                                             "[\u22123.37, 0.21], <i>d</i> = \u22120.83, 95% CI [\u22121.74, 0.10]<br>"
-                                             "Wilcoxon\u2013Mann\u2013Whitney <i>W</i> = 25.5, <i>p</i> = .069, "
-                                             "<i>r</i><sub>rb</sub> = \u22120.49, 95% CI [\u22120.78, \u22120.02]"));
+                                             "[\u22123.37, 0.21], <i>d</i> = \u22120.83, 95% CI [\u22121.74, 0.10], "
+                                             "BF\u2081\u2080 = 1.27 (Student's t, equal variances; Cauchy prior, "
+                                             "r = 0.707)<br>Wilcoxon\u2013Mann\u2013Whitney <i>W</i> = 25.5, "
+                                             "<i>p</i> = .069, <i>r</i><sub>rb</sub> = \u22120.49, 95% CI "
+                                             "[\u22120.78, \u22120.02]"));
     EXPECT_EQ(window.sentence()->text(), copied->html());
 }
 
@@ -158,6 +162,9 @@ TEST_F(TTestCopies, FullPrecisionCopiesSeventeenDigitsAndInfinityAsRReadsIt)
                                         "g",
                                         "g CI lower",
                                         "g CI upper",
+                                        "BF-0",
+                                        "BF0-",
+                                        "Prior scale r",
                                         "Group 1 n",
                                         "Group 1 mean",
                                         "Group 1 SD",
