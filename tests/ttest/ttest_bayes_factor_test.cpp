@@ -100,11 +100,13 @@ TEST_F(TTestBayesFactor, SentenceNamesTheFactorItsPriorAndForPairsNoModel)
     paste(1, QString::fromUtf8(kSleepGroup1));
     paste(2, QString::fromUtf8(kSleepGroup2));
     waitForResults();
-    EXPECT_TRUE(window.sentence()->text().endsWith(QStringLiteral(", BF\u208b\u2080 = 34.4 (Cauchy prior, r = 0.707)")))
+    // The t-test's sentence, before the rank test's.
+    const auto testSentence = [this] { return window.sentence()->text().section(QStringLiteral("<br>"), 0, 0); };
+    EXPECT_TRUE(testSentence().endsWith(QStringLiteral(", BF\u208b\u2080 = 34.4 (Cauchy prior, r = 0.707)")))
         << window.sentence()->text().toStdString();
     chooseItem(window.prior(), "Wide (r = 1)");
     waitForResults();
-    EXPECT_TRUE(window.sentence()->text().endsWith(QStringLiteral("(Cauchy prior, r = 1)")))
+    EXPECT_TRUE(testSentence().endsWith(QStringLiteral("(Cauchy prior, r = 1)")))
         << window.sentence()->text().toStdString();
     EXPECT_EQ(row(QStringLiteral("Prior scale r")).value(0), "1.0000");
 }

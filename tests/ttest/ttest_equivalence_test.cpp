@@ -111,7 +111,8 @@ TEST_F(TTestEquivalence, SentenceSaysTheOutcomeAfterTheTestsAndCopiesBoth)
 {
     sleepWelch();
     const QString test = QStringLiteral("Welch's t(17.78) = \u22121.86, p = .079, 95% CI [\u22123.37, 0.21], d = "
-                                        "\u22120.83, 95% CI [\u22121.74, 0.10]");
+                                        "\u22120.83, 95% CI [\u22121.74, 0.10], BF\u2081\u2080 = 1.27 (Student's t, "
+                                        "equal variances; Cauchy prior, r = 0.707)");
     const QString tost = QStringLiteral("Not shown equivalent within \u00b10.5 (TOST): lower bound t(17.78) = "
                                         "\u22121.27, p = .890; upper bound t(17.78) = \u22122.45, p = .012; 90% CI "
                                         "[\u22123.05, \u22120.11]");
