@@ -65,9 +65,8 @@ Words WordsOf(const PlanSettings& settings, const StudyPlan& plan)
 }
 
 // At whole n, as the curve takes group 2 beside it.
-QStringList ReadoutLines(const PlanSettings& settings, double d, int hundredths)
+QStringList ReadoutLines(const PlanSettings& settings, double d, double n)
 {
-    const double n = TraceT(hundredths);
     const double power = PowerAt(settings, d, n, Group2AtRatio(settings, n)).power;
     return {QStringLiteral("n = ") + Fixed(n, 0), QStringLiteral("power = ") + Fixed(power, 4)};
 }
@@ -110,23 +109,22 @@ CanvasPicture DrawPowerCurveGraph(const PlanSettings& settings, const StudyPlan&
     const GraphAxes axes = graph.axes;
     // Whole n only: a step of a whole number of n, about kStops of them.
     const int step = 100 * std::max(1, static_cast<int>(std::lround(static_cast<double>(axis.most) / kStops)));
-    GraphTrace trace{
-        .DF = plan.DF,
-        .readout = StudentReadoutAt,
-        .readsDensity = false,
-        .leftEnd = 0,
-        .rightEnd = 100 * axis.most,
-        .step = step,
-        .marks = {},
-        .marksName = QStringLiteral("the plan's n"),
-        .click = std::nullopt,
-        .filled = {},
-        .axes = axes,
-        .curveAt = [axes, curve](int hundredths) { return CurveAt(axes, curve, TraceT(hundredths)); },
-        .readoutLines = [settings, d = plan.d](int hundredths) { return ReadoutLines(settings, d, hundredths); }};
+    GraphTrace trace{.DF = plan.DF,
+                     .readout = StudentReadoutAt,
+                     .readsDensity = false,
+                     .leftEnd = 0,
+                     .rightEnd = 100 * axis.most,
+                     .step = step,
+                     .marks = {},
+                     .marksName = QStringLiteral("the plan's n"),
+                     .click = std::nullopt,
+                     .filled = {},
+                     .axes = axes,
+                     .pointAt = [axes, curve](double x) { return CurveAt(axes, curve, x); },
+                     .readoutLinesAt = [settings, d = plan.d](double x) { return ReadoutLines(settings, d, x); }};
     // On the plan's n itself, which a long axis's stops may pass over.
-    trace.marks.push_back(static_cast<int>(std::lround(100 * plan.n1)));
-    trace.click = trace.marks.front();
+    trace.marks.push_back(TraceMark(trace, plan.n1));
+    trace.click = NearestHundredth(trace.marks.front());
     return {.size = kPictureSize,
             .draw = [graph](Canvas& canvas) { DrawGraph(canvas, graph); },
             .name = QStringLiteral("Power against n"),
