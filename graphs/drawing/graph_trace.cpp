@@ -23,8 +23,8 @@ int NearestStop(long double hundredths, int step)
     return RoundHalfEvenToInt(hundredths / step) * step;
 }
 
-// To the hundredth where the trace stands on a hundredth; a mark between them
-// with the decimals of the pictures' own t.
+// Two decimals on a hundredth, where the stops lie; four at a mark between
+// them, as the t-test's picture writes its observed t.
 QString TText(double t)
 {
     return QString::fromStdString(Format(TraceT(NearestHundredth(t)) == t ? "%0.2f" : "%0.4f", t));

@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-// The trace stands on t-values in hundredths; on the designed graphs over the
-// x axis from -4 to 4, a hundredth at a time.
+// The trace's stops are t-values in whole hundredths; on the designed graphs
+// over the x axis from -4 to 4, a hundredth at a time.
 inline constexpr int kTraceLeftEnd = -400;
 inline constexpr int kTraceRightEnd = 400;
 
