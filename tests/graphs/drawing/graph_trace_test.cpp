@@ -165,4 +165,44 @@ INSTANTIATE_TEST_SUITE_P(AtTheEndsAndBetween, TraceOverlayOnPicture,
                                           testing::Values(kTraceLeftEnd, -181, 0, 181, 250, kTraceRightEnd)),
                          OverlayCaseName);
 
+// Where a key's steps take the trace: from a stop by whole steps; from a mark
+// between stops to the stop beyond it on the side it goes, so that the keys
+// reach the grid again; held to the ends, also where a page from the power
+// curve's end lies beyond an int.
+struct StepRow {
+    int leftEnd;
+    int rightEnd;
+    int step;
+    double from;
+    int steps;
+    int to;
+    const char* why;
+};
+
+class StopsFrom : public testing::TestWithParam<StepRow> {};
+
+TEST_P(StopsFrom, ReachTheGridAndStayWithinTheEnds)
+{
+    const StepRow& row = GetParam();
+    GraphTrace trace;
+    trace.leftEnd = row.leftEnd;
+    trace.rightEnd = row.rightEnd;
+    trace.step = row.step;
+    EXPECT_EQ(StopFrom(trace, row.from, row.steps), row.to) << row.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StopsFrom,
+    testing::Values(StepRow{-400, 400, 1, -1.86, 1, -185, "from a stop, one up"},
+                    StepRow{-400, 400, 1, -1.86, -1, -187, "from a stop, one down"},
+                    StepRow{-400, 400, 1, -1.8608, 1, -186, "from a mark, the stop above"},
+                    StepRow{-400, 400, 1, -1.8608, -1, -187, "from a mark, the stop below"},
+                    StepRow{-400, 400, 1, 2.1028, -1, 210, "from a mark nearer the stop below, that stop"},
+                    StepRow{-400, 400, 1, 2.1028, 50, 260, "a page up from the stop below"},
+                    StepRow{-400, 400, 1, 2.1028, -50, 161, "a page down from the stop above"},
+                    StepRow{-1400, 1400, 5, -12.9463, 1, -1290, "by 0.05: the stop above"},
+                    StepRow{-1400, 1400, 5, -12.9463, -50, -1400, "a page down, held to the end"},
+                    StepRow{-400, 400, 1, 4, 1, 400, "at the end, held"},
+                    StepRow{0, 2000000000, 5000000, 2e7, 50, 2000000000, "a page beyond an int, held"}));
+
 }  // namespace
