@@ -38,7 +38,7 @@ CanvasPicture Density(int DF)
 void Move(QImage& window, const QImage& shown, const CanvasPicture& picture, const TraceOverlay& from, int to,
           TraceOverlay& moved)
 {
-    moved = TraceOverlay{picture.trace.curveAt(to), TraceReadoutLines(picture.trace, to)};
+    moved = TraceOverlay{picture.trace.pointAt(TraceT(to)), ReadoutLinesAt(picture.trace, TraceT(to))};
     QPainter painter(&window);
     painter.setClipRect(TraceOverlayArea(from).united(TraceOverlayArea(moved)));
     painter.drawImage(0, 0, shown);
@@ -52,7 +52,7 @@ template <CanvasPicture (*Draw)(int)> void TraceMove(benchmark::State& bench)
     const QImage shown = RenderImage(picture, kRatio);
     QImage window = shown.copy();
     int hundredths = 0;
-    TraceOverlay overlay{picture.trace.curveAt(hundredths), TraceReadoutLines(picture.trace, hundredths)};
+    TraceOverlay overlay{picture.trace.pointAt(0), ReadoutLinesAt(picture.trace, 0)};
     for (auto _ : bench) {
         hundredths = hundredths == kTraceRightEnd ? kTraceLeftEnd : hundredths + 1;
         TraceOverlay moved;
@@ -76,7 +76,7 @@ template <CanvasPicture (*Draw)(int)> void HeapAfterMoves(benchmark::State& benc
     const CanvasPicture picture = Draw(static_cast<int>(bench.range(0)));
     const QImage shown = RenderImage(picture, kRatio);
     QImage window = shown.copy();
-    TraceOverlay overlay{picture.trace.curveAt(0), TraceReadoutLines(picture.trace, 0)};
+    TraceOverlay overlay{picture.trace.pointAt(0), ReadoutLinesAt(picture.trace, 0)};
     const auto moves = [&](int count) {
         for (int i = 0; i < count; ++i) {
             TraceOverlay moved;

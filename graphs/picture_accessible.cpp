@@ -25,6 +25,13 @@ void* PictureAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
+QString PictureAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Description)
+        return view()->spokenDescription();
+    return QAccessibleWidget::text(t);
+}
+
 QVariant PictureAccessible::currentValue() const
 {
     return view()->traceT();

@@ -77,19 +77,19 @@ QString SoundKeys()
     return QStringLiteral("H plays the curve as sound, A turns the audio trace on and off");
 }
 
-// Where a key takes the trace from `from` (in hundredths); nothing for a key
-// that does not move it, or moves it to a mark (Enter).
-std::optional<int> KeyTarget(const GraphTrace& trace, int key, int from)
+// The stop a key takes the trace to from t, held to the axis; nothing for a
+// key that does not move it, or moves it to a mark (Enter).
+std::optional<int> KeyTarget(const GraphTrace& trace, int key, double from)
 {
     switch (key) {
     case Qt::Key_Left:
-        return from - trace.step;
+        return StopFrom(trace, from, -1);
     case Qt::Key_Right:
-        return from + trace.step;
+        return StopFrom(trace, from, 1);
     case Qt::Key_PageDown:
-        return from - kPageSteps * trace.step;
+        return StopFrom(trace, from, -kPageSteps);
     case Qt::Key_PageUp:
-        return from + kPageSteps * trace.step;
+        return StopFrom(trace, from, kPageSteps);
     case Qt::Key_Home:
         return trace.leftEnd;
     case Qt::Key_End:
@@ -141,35 +141,41 @@ void PictureView::setPicture(const CanvasPicture& picture)
     shown_.reset();
     nextMark_ = 0;
     setAccessibleName(picture_.name);
-    describe(audioTrace() ? kAudioTraceOn : QString());
+    audioTraceState_ = audioTrace() ? kAudioTraceOn : QString();
+    setAccessibleDescription(spokenDescription());
     image_ = {};
     update();
 }
 
-// A screen reader that comes to the picture hears where the trace starts and
-// how to move it and hear it. Orca speaks a changed description, not a
-// changed name, so the audio trace's state, once set, comes first.
-void PictureView::describe(const QString& audioTraceState)
+// A screen reader that comes to the picture hears where the trace stands, or
+// starts, and how to move it and hear it. Orca speaks a changed description,
+// not a changed name, so the audio trace's state, once set, comes first.
+QString PictureView::spokenDescription() const
 {
     QString description = picture_.description;
     if (hasTrace()) {
-        description += QStringLiteral("; trace: ") + TraceReadoutLines(picture_.trace, traceStart()).join("; ") +
+        description += QStringLiteral("; trace: ") + ReadoutLinesAt(picture_.trace, traceT()).join("; ") +
                        QStringLiteral("; ") + TraceKeys(picture_.trace) + QStringLiteral("; ") + SoundKeys();
-        if (!audioTraceState.isEmpty())
-            description.prepend(audioTraceState + QStringLiteral("; "));
+        if (!audioTraceState_.isEmpty())
+            description.prepend(audioTraceState_ + QStringLiteral("; "));
     }
-    setAccessibleDescription(description);
+    return description;
+}
+
+std::optional<int> PictureView::traceHundredths() const
+{
+    return shown_ ? std::optional<int>(NearestHundredth(shown_->t)) : std::nullopt;
 }
 
 double PictureView::traceT() const
 {
-    return TraceT(shown_ ? shown_->hundredths : traceStart());
+    return shown_ ? shown_->t : traceStart();
 }
 
 void PictureView::moveTraceTo(double t)
 {
     if (hasTrace())
-        showTrace(TraceStop(picture_.trace, t), false);
+        showTrace(TraceT(TraceStop(picture_.trace, t)), false);
 }
 
 void PictureView::setSoundPlayer(SoundPlayer* player)
@@ -194,13 +200,14 @@ void PictureView::setAudioTrace(bool on)
         audioTraceAction_->setChecked(on);  // comes back here
         return;
     }
-    describe(on ? kAudioTraceOn : QStringLiteral("Audio trace off"));
+    audioTraceState_ = on ? kAudioTraceOn : QStringLiteral("Audio trace off");
+    setAccessibleDescription(spokenDescription());
     if (!on) {
         stopSound();
         return;
     }
     // Heard at once: where the trace stands, and whether sound works.
-    playSound(TraceTone(shown_ ? shown_->hundredths : traceStart()));
+    playSound(TraceTone(NearestHundredth(traceT())));
 }
 
 bool PictureView::audioTrace() const
@@ -234,7 +241,7 @@ void PictureView::soundUnheard(const QString& reason, bool first)
     }
 }
 
-int PictureView::traceStart() const
+double PictureView::traceStart() const
 {
     return picture_.trace.marks.empty() ? 0 : picture_.trace.marks.front();
 }
@@ -249,23 +256,23 @@ QTransform PictureView::pictureToWidget() const
     return QTransform::fromScale(scale_, scale_);  // the picture stands at the widget's origin
 }
 
-void PictureView::showTrace(int hundredths, bool byPointer)
+void PictureView::showTrace(double t, bool byPointer)
 {
     traceByPointer_ = byPointer;
-    if (shown_ && shown_->hundredths == hundredths)
+    if (shown_ && shown_->t == t)
         return;
     const QRect before = overlayArea();
-    const QStringList readout = TraceReadoutLines(picture_.trace, hundredths);
-    shown_ = ShownTrace{hundredths, {picture_.trace.curveAt(hundredths), readout}};
+    const QStringList readout = ReadoutLinesAt(picture_.trace, t);
+    shown_ = ShownTrace{t, {picture_.trace.pointAt(t), readout}};
     update(before.united(overlayArea()));
     if (audioTrace())
-        playSound(TraceTone(hundredths));
+        playSound(TraceTone(NearestHundredth(t)));
     else if (!sweepEnds_.hasExpired())
         stopSound();
 
     // Orca speaks a change of value, with the name it then reads.
     setAccessibleName(readout.join(QStringLiteral("; ")));
-    QAccessibleValueChangeEvent changed(this, TraceT(hundredths));
+    QAccessibleValueChangeEvent changed(this, t);
     QAccessible::updateAccessibility(&changed);
 }
 
@@ -365,7 +372,7 @@ void PictureView::mouseMoveEvent(QMouseEvent* event)
         const QPointF centre = event->position() + QPointF(0.5, 0.5) / devicePixelRatioF();
         const double x = pictureToWidget().inverted().map(centre).x();
         if (OverXAxis(picture_.trace, x) || shown_)
-            showTrace(held(HundredthsAt(picture_.trace, x)), true);
+            showTrace(TraceT(held(HundredthsAt(picture_.trace, x))), true);
     }
     QWidget::mouseMoveEvent(event);
 }
@@ -385,17 +392,17 @@ void PictureView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const int from = shown_ ? shown_->hundredths : traceStart();
-    std::optional<int> to = KeyTarget(picture_.trace, event->key(), from);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        to = picture_.trace.marks[nextMark_];
+        showTrace(picture_.trace.marks[nextMark_], false);
         nextMark_ = (nextMark_ + 1) % picture_.trace.marks.size();
+        return;
     }
+    const std::optional<int> to = KeyTarget(picture_.trace, event->key(), traceT());
     if (!to) {
         QWidget::keyPressEvent(event);
         return;
     }
-    showTrace(held(*to), false);
+    showTrace(TraceT(*to), false);
 }
 
 void PictureView::hideEvent(QHideEvent* event)

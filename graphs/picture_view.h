@@ -21,8 +21,12 @@
 // A trace reads the graph: it follows the pointer over the x axis, and the
 // arrow keys, Page Up and Page Down, Home and End and Enter move it. It is
 // drawn over the picture, never into it, so what is saved or copied is the
-// picture alone. A screen reader hears each move as the picture's new value
-// (t) and name (the readout).
+// picture alone. It stands on its stops, or Enter takes it exactly to a marked
+// t between them, from where the arrows take it to the stops again. A screen
+// reader hears each move as the picture's new value (t) and name (the
+// readout); the description it asks for reads the trace where it stands, but
+// is announced (as the widget's accessibleDescription) only when the picture
+// or the audio trace changes, not at each move.
 //
 // The graph is heard too, through a sound player that the program shares
 // (curve_sound.h): H plays the whole curve, or stops it; A turns an audio
@@ -56,13 +60,13 @@ public:
     // Whether the picture can be traced (the graphs can), and how.
     bool hasTrace() const { return picture_.trace.DF != 0; }
     const GraphTrace& trace() const { return picture_.trace; }
-    // Where the trace stands, in hundredths of t, while it shows.
-    std::optional<int> traceHundredths() const
-    {
-        return shown_ ? std::optional<int>(shown_->hundredths) : std::nullopt;
-    }
+    // Where the trace stands, to the nearest hundredth of t, while it shows.
+    std::optional<int> traceHundredths() const;
     // Where it stands, or would start: the value a screen reader reads.
     double traceT() const;
+    // The picture's description with the trace's readout where it stands, or
+    // would start, its keys, and the audio trace's state once set.
+    QString spokenDescription() const;
     // To the trace's stop nearest t (held to the x axis), as a key moves it.
     void moveTraceTo(double t);
 
@@ -85,16 +89,14 @@ protected:
 private:
     // The picture's 1x pixels on the widget, at its scale.
     QTransform pictureToWidget() const;
-    int traceStart() const;
+    double traceStart() const;
     // Held to the x axis' ends.
     int held(int hundredths) const;
-    // Shows the trace at `hundredths`, repaints only the overlay, and tells a screen reader.
-    void showTrace(int hundredths, bool byPointer);
+    // Shows the trace at t, repaints only the overlay, and tells a screen reader.
+    void showTrace(double t, bool byPointer);
     void hideTrace();
     // The overlay's area on the widget, empty while no trace shows.
     QRect overlayArea() const;
-    // The picture's description, the trace's start and keys, after the audio trace's state if given.
-    void describe(const QString& audioTraceState);
     void playSound(const SoundSpan& span);
     void stopSound();
     void soundUnheard(const QString& reason, bool first);
@@ -106,7 +108,7 @@ private:
     mutable QImage image_;
     mutable double imageScale_ = 0;
     struct ShownTrace {
-        int hundredths;
+        double t;
         TraceOverlay overlay;
     };
     std::optional<ShownTrace> shown_;
@@ -115,5 +117,6 @@ private:
 
     SoundPlayer* player_ = nullptr;
     QAction* audioTraceAction_;
+    QString audioTraceState_;   // "Audio trace on" or "off" once set; empty before
     QDeadlineTimer sweepEnds_;  // expired while no sweep plays
 };

@@ -81,9 +81,9 @@ CanvasPicture DrawCumulativeGraph(const CumulativeGraphFields& fields, bool grap
             .fileStem = QStringLiteral("t-cumulative-df") + FileNamePart(fields.DF) + QStringLiteral("-t") +
                         FileNamePart(tText),
             .trace = {.DF = static_cast<double>(StrToInt(fields.DF.toStdString())),
-                      .marks = {TraceHundredths(t)},
+                      .marks = {TraceT(TraceHundredths(t))},
                       .marksName = QStringLiteral("the marked t"),
                       .click = TraceHundredths(t),
                       .axes = axes,
-                      .curveAt = [axes, curve](int hundredths) { return CurveAt(axes, curve, TraceT(hundredths)); }}};
+                      .pointAt = [axes, curve](double x) { return CurveAt(axes, curve, x); }}};
 }

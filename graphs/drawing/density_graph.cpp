@@ -106,9 +106,9 @@ CanvasPicture DrawDensityGraph(const DensityGraphFields& fields, double lowerLim
                         FileNamePart(fields.Lower) + QStringLiteral("-U") + FileNamePart(fields.Upper),
             .trace = {.DF = static_cast<double>(StrToInt(fields.DF.toStdString())),
                       .readsDensity = true,
-                      .marks = limits,
+                      .marks = {TraceT(limits[0]), TraceT(limits[1])},
                       .marksName = QStringLiteral("L, then U"),
                       .filled = {{limits[0], limits[1]}},
                       .axes = kDensityAxes,
-                      .curveAt = [curve](int hundredths) { return CurveAt(kDensityAxes, curve, TraceT(hundredths)); }}};
+                      .pointAt = [curve](double x) { return CurveAt(kDensityAxes, curve, x); }}};
 }

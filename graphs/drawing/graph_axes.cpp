@@ -14,11 +14,12 @@ constexpr int kTickLength = 4;
 
 // The offset of a value from the origin, in pixels: the quotient stored as a
 // double. Beyond a million pixels nothing more can show, so the offset stops
-// there (a t of 1e12 would otherwise overflow an int when rounded).
+// there, before it is stored: a t of 1e12 would overflow an int when rounded,
+// and a quotient beyond a double's range has no double.
 double ExactOffset(long double quotient)
 {
-    constexpr double kFarOff = 1e6;
-    return std::clamp(static_cast<double>(quotient), -kFarOff, kFarOff);
+    constexpr long double kFarOff = 1e6;
+    return static_cast<double>(std::clamp(quotient, -kFarOff, kFarOff));
 }
 
 double XOffset(const GraphAxes& axes, long double x)

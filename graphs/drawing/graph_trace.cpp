@@ -23,11 +23,23 @@ int NearestStop(long double hundredths, int step)
     return RoundHalfEvenToInt(hundredths / step) * step;
 }
 
+// Two decimals on a hundredth, where the stops lie; four at a mark between
+// them, as the t-test's picture writes its observed t.
+QString TText(double t)
+{
+    return QString::fromStdString(Format(TraceT(NearestHundredth(t)) == t ? "%0.2f" : "%0.4f", t));
+}
+
 }  // namespace
 
 int TraceHundredths(double t)
 {
     return RoundHalfEvenToInt(std::clamp(t * 100, double{kTraceLeftEnd}, double{kTraceRightEnd}));
+}
+
+int NearestHundredth(double t)
+{
+    return RoundHalfEvenToInt(static_cast<long double>(t) * 100);
 }
 
 double TraceT(int hundredths)
@@ -40,6 +52,24 @@ int TraceStop(const GraphTrace& trace, double t)
     const double hundredths =
         std::clamp(t * 100, static_cast<double>(trace.leftEnd), static_cast<double>(trace.rightEnd));
     return NearestStop(hundredths, trace.step);
+}
+
+double TraceMark(const GraphTrace& trace, double t)
+{
+    return std::clamp(t, TraceT(trace.leftEnd), TraceT(trace.rightEnd));
+}
+
+int StopFrom(const GraphTrace& trace, double t, int steps)
+{
+    const int nearest = NearestStop(static_cast<long double>(t) * 100, trace.step);
+    int from = nearest;
+    if (steps > 0 && TraceT(nearest) > t)
+        from -= trace.step;
+    if (steps < 0 && TraceT(nearest) < t)
+        from += trace.step;
+    // A page beyond the power curve's end lies beyond an int.
+    const long long to = from + static_cast<long long>(steps) * trace.step;
+    return static_cast<int>(std::clamp<long long>(to, trace.leftEnd, trace.rightEnd));
 }
 
 int HundredthsAt(const GraphTrace& trace, double pictureX)
@@ -56,14 +86,12 @@ bool OverXAxis(const GraphTrace& trace, double pictureX)
     return ColumnOf(trace.axes, trace.axes.XAxisMin) <= column && column <= ColumnOf(trace.axes, trace.axes.XAxisMax);
 }
 
-QStringList TraceReadoutLines(const GraphTrace& trace, int hundredths)
+QStringList ReadoutLinesAt(const GraphTrace& trace, double t)
 {
-    if (trace.readoutLines)
-        return trace.readoutLines(hundredths);
-    const double t = TraceT(hundredths);
+    if (trace.readoutLinesAt)
+        return trace.readoutLinesAt(t);
     const TraceReadout readout = trace.readout(trace.DF, t);
-    QStringList lines{QStringLiteral("t = ") + QString::fromStdString(Format("%0.2f", t)),
-                      QStringLiteral("P(X<t) = ") + Percent(readout.below),
+    QStringList lines{QStringLiteral("t = ") + TText(t), QStringLiteral("P(X<t) = ") + Percent(readout.below),
                       QStringLiteral("P(X>t) = ") + Percent(readout.above),
                       QStringLiteral("P(|X|>|t|) = ") + Percent(readout.twoSided)};
     if (trace.readsDensity)

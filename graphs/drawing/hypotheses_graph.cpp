@@ -194,9 +194,8 @@ QString Percent(double probability)
 }
 
 // Both hypotheses' tails at t: where H0 would reject and H1 would miss.
-QStringList ReadoutLines(const StudyPlan& plan, int hundredths)
+QStringList ReadoutLines(const StudyPlan& plan, double t)
 {
-    const double t = TraceT(hundredths);
     const NoncentralTails alternative = NoncentralTTails(plan.DF, plan.noncentrality, t);
     return {QStringLiteral("t = ") + Fixed(t, 2),
             QStringLiteral("H0: P(T<t) = ") + Percent(StudentLowerTail(plan.DF, t)),
@@ -239,22 +238,21 @@ CanvasPicture DrawHypothesesGraph(const PlanSettings& settings, const StudyPlan&
     const GraphAxes axes = graph.axes;
     const GraphCurve& alternative = graph.curves.front();
     const int step = std::max(1, (range.to - range.from) / 8);
-    GraphTrace trace{
-        .DF = plan.DF,
-        .readout = StudentReadoutAt,
-        .readsDensity = false,
-        .leftEnd = 100 * range.from,
-        .rightEnd = 100 * range.to,
-        .step = step,
-        .marks = {},
-        .marksName = QStringLiteral("the critical values"),
-        .click = std::nullopt,
-        .filled = HeardRegions(plan, settings.alternative, range),
-        .axes = axes,
-        .curveAt = [axes, alternative](int hundredths) { return CurveAt(axes, alternative, TraceT(hundredths)); },
-        .readoutLines = [plan](int hundredths) { return ReadoutLines(plan, hundredths); }};
+    GraphTrace trace{.DF = plan.DF,
+                     .readout = StudentReadoutAt,
+                     .readsDensity = false,
+                     .leftEnd = 100 * range.from,
+                     .rightEnd = 100 * range.to,
+                     .step = step,
+                     .marks = {},
+                     .marksName = QStringLiteral("the critical values"),
+                     .click = std::nullopt,
+                     .filled = HeardRegions(plan, settings.alternative, range),
+                     .axes = axes,
+                     .pointAt = [axes, alternative](double x) { return CurveAt(axes, alternative, x); },
+                     .readoutLinesAt = [plan](double x) { return ReadoutLines(plan, x); }};
     for (const double value : CriticalValues(plan, settings.alternative))
-        trace.marks.push_back(TraceStop(trace, value));
+        trace.marks.push_back(TraceT(TraceStop(trace, value)));
     const Words words = WordsOf(settings, plan);
     return {.size = kPictureSize,
             .draw = [graph](Canvas& canvas) { DrawGraph(canvas, graph); },

@@ -79,9 +79,8 @@ struct CurveFigures {
 };
 
 // At whole n, as the curve takes group 2 beside it.
-QStringList ReadoutLines(const CurveFigures& figures, int hundredths)
+QStringList ReadoutLines(const CurveFigures& figures, double n)
 {
-    const double n = TraceT(hundredths);
     return {QStringLiteral("n = ") + Fixed(n, 0), QStringLiteral("power = ") + Fixed(figures.powerAt(n), 4)};
 }
 
@@ -135,11 +134,11 @@ CanvasPicture DrawCurve(const CurveFigures& figures, const std::vector<PowerCurv
                      .click = std::nullopt,
                      .filled = {},
                      .axes = axes,
-                     .curveAt = [axes, curve](int hundredths) { return CurveAt(axes, curve, TraceT(hundredths)); },
-                     .readoutLines = [figures](int hundredths) { return ReadoutLines(figures, hundredths); }};
+                     .pointAt = [axes, curve](double x) { return CurveAt(axes, curve, x); },
+                     .readoutLinesAt = [figures](double x) { return ReadoutLines(figures, x); }};
     // On the plan's n itself, which a long axis's stops may pass over.
-    trace.marks.push_back(static_cast<int>(std::lround(100 * figures.n1)));
-    trace.click = trace.marks.front();
+    trace.marks.push_back(TraceMark(trace, figures.n1));
+    trace.click = NearestHundredth(trace.marks.front());
     return {.size = kPictureSize,
             .draw = [graph](Canvas& canvas) { DrawGraph(canvas, graph); },
             .name = QStringLiteral("Power against n"),

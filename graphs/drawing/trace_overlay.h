@@ -10,7 +10,7 @@ class QPainter;
 // x axis up to the curve, a point on the curve, and beside it a box with the
 // readout, which never covers the point and stays inside the picture.
 struct TraceOverlay {
-    QPointF point;      // the curve's exact point, in 1x pixels (GraphTrace::curveAt)
+    QPointF point;      // the curve's exact point, in 1x pixels (GraphTrace::pointAt)
     QStringList lines;  // the readout
 };
 

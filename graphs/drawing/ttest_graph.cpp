@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kMostRange = 40;
-// From here on, the observed t is shown as an arrow at the edge of the axis.
+// From here on, the observed t or a critical value is shown as an arrow at the edge of the axis.
 constexpr double kArrowFrom = 39;
 constexpr int kPieces = 800;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -176,42 +176,51 @@ GraphText LabelAt(const Canvas& canvas, const GraphAxes& axes, GraphPoint top, c
             colour};
 }
 
-// A line from the axis up at the observed t, or beyond 39 an arrow at the
-// edge it lies beyond, each with the value.
-void AddObservedT(GraphPicture& graph, const Canvas& canvas, double t)
+// A value beyond 39 as an arrow at the edge of the axis that it lies beyond,
+// pointing to it: its shaft 20 pixels long at the height `top` of the value's
+// line, its head 6, in 2-pixel lines.
+void AddArrow(GraphPicture& graph, const Canvas& canvas, double value, double top, const QString& text, QColor colour)
 {
-    const QString text = QStringLiteral("t = ") + QString::fromStdString(Fixed(t, 4));
     const GraphAxes& axes = graph.axes;
-    if (std::abs(t) <= kArrowFrom) {
-        graph.lines.push_back({.from = {t, 0}, .to = {t, kObservedTop}, .colour = kWhite, .width = 2});
-        graph.labels.push_back(LabelAt(canvas, axes, {t, kObservedTop}, text, kWhite, Beside::Centred));
-        return;
-    }
-    // Its shaft 20 pixels long at the height of the observed line's top, its head 6.
-    const double edge = t > 0 ? axes.XAxisMax : axes.XAxisMin;
-    const double back = (t > 0 ? -1.0 : 1.0) * (axes.XAxisMax - axes.XAxisMin) / axes.XAxisLength;
+    const double edge = value > 0 ? axes.XAxisMax : axes.XAxisMin;
+    const double back = (value > 0 ? -1.0 : 1.0) * (axes.XAxisMax - axes.XAxisMin) / axes.XAxisLength;
     const double rise = 6.0 * (axes.YAxisMax - axes.YAxisMin) / axes.YAxisLength;
-    const GraphPoint tip{edge, kObservedTop};
-    for (const GraphPoint from :
-         {GraphPoint{edge + 20 * back, kObservedTop}, GraphPoint{edge + 6 * back, kObservedTop + rise},
-          GraphPoint{edge + 6 * back, kObservedTop - rise}})
-        graph.lines.push_back({.from = from, .to = tip, .colour = kWhite, .width = 2});
+    const GraphPoint tip{edge, top};
+    for (const GraphPoint from : {GraphPoint{edge + 20 * back, top}, GraphPoint{edge + 6 * back, top + rise},
+                                  GraphPoint{edge + 6 * back, top - rise}})
+        graph.lines.push_back({.from = from, .to = tip, .colour = colour, .width = 2});
     // Level with the shaft, on its side toward the middle: above the arrow,
     // the label would meet the caption's second line and the DF under it.
     const int width = canvas.textWidth(text);
     const int shaftStart = ColumnOf(axes, edge + 20 * back);
     graph.labels.push_back(
-        {{t > 0 ? shaftStart - 3 - width : shaftStart + 3, RowOf(axes, kObservedTop) - kLineHeight / 2}, text, kWhite});
+        {{value > 0 ? shaftStart - 3 - width : shaftStart + 3, RowOf(axes, top) - kLineHeight / 2}, text, colour});
 }
 
+// A line from the axis up at the observed t, or beyond 39 an arrow, each with the value.
+void AddObservedT(GraphPicture& graph, const Canvas& canvas, double t)
+{
+    const QString text = QStringLiteral("t = ") + QString::fromStdString(Fixed(t, 4));
+    if (std::abs(t) > kArrowFrom) {
+        AddArrow(graph, canvas, t, kObservedTop, text, kWhite);
+        return;
+    }
+    graph.lines.push_back({.from = {t, 0}, .to = {t, kObservedTop}, .colour = kWhite, .width = 2});
+    graph.labels.push_back(LabelAt(canvas, graph.axes, {t, kObservedTop}, text, kWhite, Beside::Centred));
+}
+
+// Dotted lines up at the critical values, or beyond 39 arrows, each with the value.
 void AddCriticalValues(GraphPicture& graph, const Canvas& canvas, const std::vector<double>& critical)
 {
     for (const double value : critical) {
+        const QString text = QStringLiteral("t* = ") + QString::fromStdString(Fixed(value, 3));
+        if (std::abs(value) > kArrowFrom) {
+            AddArrow(graph, canvas, value, kCriticalTop, text, kOrange);
+            continue;
+        }
         graph.lines.push_back(
             {.from = {value, 0}, .to = {value, kCriticalTop}, .colour = kOrange, .style = Canvas::PenStyle::Dotted});
-        graph.labels.push_back(LabelAt(canvas, graph.axes, {value, kCriticalTop},
-                                       QStringLiteral("t* = ") + QString::fromStdString(Fixed(value, 3)), kOrange,
-                                       Beside::AwayFromZero));
+        graph.labels.push_back(LabelAt(canvas, graph.axes, {value, kCriticalTop}, text, kOrange, Beside::AwayFromZero));
     }
 }
 
@@ -235,7 +244,7 @@ GraphPicture Graph(const TTestFigures& figures)
 {
     QImage scratch(1, 1, QImage::Format_RGB32);
     const Canvas canvas(scratch);
-    const int range = TTestRange(figures.t);
+    const int range = TTestRange(figures);
     const Words words = WordsOf(figures);
     GraphPicture graph{.title = QStringLiteral("t-test: the p-value as an area under the density of t"),
                        .footerLead = QStringLiteral("t-Test calculator at "),
@@ -283,9 +292,12 @@ QString Description(const TTestFigures& figures, const Words& words)
 
 }  // namespace
 
-int TTestRange(double t)
+int TTestRange(const TTestFigures& figures)
 {
-    return static_cast<int>(std::min<double>(kMostRange, std::ceil(std::max(4.0, std::abs(t) + 1))));
+    double reach = std::max(4.0, std::abs(figures.t) + 1);
+    for (const double value : CriticalValues(figures))
+        reach = std::max(reach, std::abs(value) + 1);
+    return static_cast<int>(std::min<double>(kMostRange, std::ceil(reach)));
 }
 
 int TTestTickStep(int range)
@@ -308,7 +320,7 @@ int TTestTraceStep(int range)
 
 CanvasPicture DrawTTestGraph(const TTestFigures& figures)
 {
-    const int range = TTestRange(figures.t);
+    const int range = TTestRange(figures);
     const GraphPicture graph = Graph(figures);
     const GraphAxes axes = graph.axes;
     const GraphCurve& curve = graph.curves.front();
@@ -325,11 +337,12 @@ CanvasPicture DrawTTestGraph(const TTestFigures& figures)
                      .click = std::nullopt,
                      .filled = HeardTails(figures, range),
                      .axes = axes,
-                     .curveAt = [axes, curve](int hundredths) { return CurveAt(axes, curve, TraceT(hundredths)); }};
-    trace.marks.push_back(TraceStop(trace, figures.t));
+                     .pointAt = [axes, curve](double x) { return CurveAt(axes, curve, x); }};
+    // Exactly there, so that the readout gives the test's own p.
+    trace.marks.push_back(TraceMark(trace, figures.t));
     for (const double value : CriticalValues(figures))
-        trace.marks.push_back(TraceStop(trace, value));
-    trace.click = trace.marks.front();
+        trace.marks.push_back(TraceMark(trace, value));
+    trace.click = NearestHundredth(trace.marks.front());
     return {.size = kPictureSize,
             .draw = [graph](Canvas& canvas) { DrawGraph(canvas, graph); },
             .name = QStringLiteral("t-test density with the p-value's area"),

@@ -15,9 +15,9 @@ struct TTestFigures {
     QString caption;  // the test's sentence, as the report gives it
 };
 
-// The x axis runs from -R to R: R = max(4, |t| + 1) rounded up to a whole
-// number, at most 40.
-int TTestRange(double t);
+// The x axis runs from -R to R: R = max(4, |t| + 1, |t*| + 1) over the
+// observed t and the critical values t*, rounded up to a whole number, at most 40.
+int TTestRange(const TTestFigures& figures);
 // Between the x ticks: 1, 2, 5 or 10, the least that leaves at most 10 intervals.
 int TTestTickStep(int range);
 // The trace's step in hundredths, about R/400 so that a key's move stays
@@ -27,7 +27,7 @@ int TTestTraceStep(int range);
 // The density of t at the test's DF over -R..R, with the p-value's area
 // filled (the tail or tails beyond the observed t, as the alternative says),
 // the rejection region at alpha hatched over it and marked at its critical
-// values, the observed t marked with its value (beyond 39 from 0, as an
+// values, the observed t marked with its value (each beyond 39 from 0 as an
 // arrow at the edge), and the caption. Its trace reads Student's t at the
-// test's DF; Enter goes to the observed t, then to the critical values.
+// test's DF; Enter goes exactly to the observed t, then to the critical values.
 CanvasPicture DrawTTestGraph(const TTestFigures& figures);

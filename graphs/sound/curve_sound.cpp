@@ -22,7 +22,7 @@ constexpr float kClickLevel = 0.6F * kSoundLevel;
 // The curve's height where the picture draws it, as a share of its y axis.
 double HeightAt(const GraphTrace& trace, int hundredths)
 {
-    const double y = trace.curveAt(hundredths).y();
+    const double y = trace.pointAt(TraceT(hundredths)).y();
     return std::clamp((kOriginY - y) / trace.axes.YAxisLength, 0.0, 1.0);
 }
 

@@ -144,7 +144,7 @@ TEST_F(TraceSpoken, EveryMoveChangesTheNameThenTheValue)
         EXPECT_EQ(changes[0].property, "accessible-name");
         EXPECT_EQ(changes[1].property, "accessible-value");
         EXPECT_EQ(changes[0].path, changes[1].path);
-        const QString readout = TraceReadoutLines(StartUpCumulative().trace, hundredths).join("; ");
+        const QString readout = ReadoutLinesAt(StartUpCumulative().trace, TraceT(hundredths)).join("; ");
         EXPECT_EQ(ask(changes[1], QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")).toString(),
                   readout);
         EXPECT_EQ(ask(changes[1], QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue")).toDouble(),

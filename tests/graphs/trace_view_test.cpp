@@ -178,7 +178,7 @@ TEST_F(TraceView, MovesDrawOverThePictureWithoutRenderingIt)
     const QImage window = view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(window.size(), shown.size());
     const double ratio = shown.devicePixelRatio();
-    const TraceOverlay overlay{picture.trace.curveAt(151), TraceReadoutLines(picture.trace, 151)};
+    const TraceOverlay overlay{picture.trace.pointAt(1.51), ReadoutLinesAt(picture.trace, 1.51)};
     const QRect area = QTransform::fromScale(ratio, ratio).mapRect(TraceOverlayArea(overlay)).toAlignedRect();
     int changedInside = 0;
     int changedOutside = 0;
@@ -221,8 +221,10 @@ TEST_F(TraceView, AccessibleValueIsT)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(view())->valueInterface(), nullptr);
 }
 
-// A screen reader hears where the trace starts before it moves, how to move it, and how to hear it.
-TEST_F(TraceView, DescriptionHoldsTheStartAndTheKeys)
+// A screen reader hears where the trace starts before it moves, how to move
+// it, and how to hear it; once it moves, the name and the description it
+// asks for both read the trace where it stands.
+TEST_F(TraceView, DescriptionHoldsTheTraceAndTheKeys)
 {
     show(StartUpDensity);
     EXPECT_EQ(view()->accessibleDescription(),
@@ -232,8 +234,13 @@ TEST_F(TraceView, DescriptionHoldsTheStartAndTheKeys)
               "curve as sound, A turns the audio trace on and off");
     EXPECT_EQ(view()->accessibleName(), "t-density with interval");
     QTest::keyClick(view(), Qt::Key_End);
-    EXPECT_EQ(view()->accessibleName(),
-              "t = 4.00; P(X<t) = 99.874 %; P(X>t) = 0.126 %; P(|X|>|t|) = 0.252 %; f(t) = 0.00203");
+    const QString readout = "t = 4.00; P(X<t) = 99.874 %; P(X>t) = 0.126 %; P(|X|>|t|) = 0.252 %; f(t) = 0.00203";
+    EXPECT_EQ(view()->accessibleName(), readout);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view());
+    EXPECT_EQ(accessible->text(QAccessible::Name), readout);
+    const QString description = accessible->text(QAccessible::Description);
+    EXPECT_TRUE(description.contains("; trace: " + readout + "; Left and Right")) << description.toStdString();
+    EXPECT_FALSE(description.contains("-1.81; P(X<t)")) << description.toStdString();
 }
 
 // Grown with its window, the picture keeps the trace where it draws: the

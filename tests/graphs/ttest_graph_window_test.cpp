@@ -35,6 +35,13 @@ const TTestFigures kSleepLess{.DF = 17.776,
                               .alpha = 0.05,
                               .caption = QStringLiteral("Welch's t(17.78) = −1.86, p = .040")};
 
+// The sleep data's Welch test, two-sided, as R's t.test gives it: p = 0.07939; R = 4.
+const TTestFigures kSleep{.DF = 17.7764735161785,
+                          .t = -1.86081346748685,
+                          .alternative = Alternative::TwoSided,
+                          .alpha = 0.05,
+                          .caption = QStringLiteral("Welch's t(17.78) = −1.86, p = .079")};
+
 class TTestGraphWindowTest : public testing::Test {
 protected:
     PictureView* view() { return window.Image1; }
@@ -97,9 +104,10 @@ TEST_P(TTestTraceKeys, MoveByTheTestsStepOverItsRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Welch, TTestTraceKeys,
-                         testing::Values(KeysRow{"Enter: the observed t, then the critical values, then t again",
+                         testing::Values(KeysRow{"Enter: the observed t, then the critical values, then t again, "
+                                                 "each to its nearest hundredth",
                                                  {Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Return},
-                                                 {-1295, -200, 200, -1295}},
+                                                 {-1295, -198, 198, -1295}},
                                          KeysRow{"from the observed t by 0.05, and by 2.5 a page",
                                                  {Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Left},
                                                  {-1290, -1040, -1290, -1295}},
@@ -117,13 +125,58 @@ TEST_F(TTestGraphWindowTest, AccessibleValueRunsOverTheTestsRange)
     EXPECT_EQ(value->minimumValue().toDouble(), -14);
     EXPECT_EQ(value->maximumValue().toDouble(), 14);
     EXPECT_EQ(value->minimumStepSize().toDouble(), 0.05);
-    EXPECT_EQ(value->currentValue().toDouble(), -12.95) << "the observed t, to the trace's step";
+    EXPECT_EQ(value->currentValue().toDouble(), kWelch.t) << "the observed t itself";
     value->setCurrentValue(3.333);
     EXPECT_EQ(view()->traceHundredths(), 335) << "the nearest step";
     EXPECT_TRUE(view()->accessibleDescription().contains(
         "Left and Right move the trace by 0.05, Page Up and Page Down by 2.5, Home and End to -14 and 14, Enter to "
         "the observed t, then the critical values; H plays the curve as sound"))
         << view()->accessibleDescription().toStdString();
+}
+
+// At DF 1 the critical values, ±12.706, widen the axis to -14..14, and the
+// keys' help names that range.
+TEST_F(TTestGraphWindowTest, KeyHelpNamesThePicturesOwnRange)
+{
+    window.setTest({.DF = 1,
+                    .t = 0.5,
+                    .alternative = Alternative::TwoSided,
+                    .alpha = 0.05,
+                    .caption = QStringLiteral("One sample t(1) = 0.50, p = .705")});
+    const QString description = QAccessible::queryAccessibleInterface(view())->text(QAccessible::Description);
+    EXPECT_TRUE(description.contains("Left and Right move the trace by 0.05, Page Up and Page Down by 2.5, Home and "
+                                     "End to -14 and 14, Enter to the observed t, then the critical values"))
+        << description.toStdString();
+}
+
+// Enter takes the trace exactly to the observed t, where the readout gives
+// the test's p (7.94 %; at -1.86 it would read 7.95 %), then exactly to each
+// critical value; from each, the arrows and pages step on the trace's stops again.
+TEST_F(TTestGraphWindowTest, EnterGoesExactlyToTheMarksFromWhereTheKeysStepOnTheStops)
+{
+    window.setTest(kSleep);
+    const std::vector<double>& marks = view()->trace().marks;
+    ASSERT_EQ(marks.size(), 3U);
+    EXPECT_NEAR(marks[2], 2.10281724, 1e-8) << "R 4.2: qt(0.975, DF)";
+
+    QTest::keyClick(view(), Qt::Key_Return);
+    EXPECT_EQ(view()->traceT(), kSleep.t);
+    EXPECT_EQ(view()->accessibleName(),
+              "t = -1.8608; P(X<t) = 3.97 %; P(X>t) = 96.03 %; P(|X|>|t|) = 7.94 %; f(t) = 0.0740");
+    QTest::keyClick(view(), Qt::Key_Right);
+    EXPECT_EQ(view()->accessibleName(),
+              "t = -1.86; P(X<t) = 3.98 %; P(X>t) = 96.02 %; P(|X|>|t|) = 7.95 %; f(t) = 0.0741");
+
+    const struct {
+        Qt::Key key;
+        double t;
+    } steps[] = {{Qt::Key_Left, -1.87},     {Qt::Key_Return, marks[1]}, {Qt::Key_Left, -2.11},
+                 {Qt::Key_Enter, marks[2]}, {Qt::Key_Right, 2.11},      {Qt::Key_Return, kSleep.t},
+                 {Qt::Key_PageUp, -1.37},   {Qt::Key_Return, marks[1]}, {Qt::Key_PageDown, -2.60}};
+    for (const auto& step : steps) {
+        QTest::keyClick(view(), step.key);
+        EXPECT_EQ(view()->traceT(), step.t) << "key " << step.key;
+    }
 }
 
 // The pointer over the axis gives the trace's stop nearest the t under it:

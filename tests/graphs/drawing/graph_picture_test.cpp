@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 // The density at DF 20, shifted by `shift`, in hundredths.
@@ -63,6 +66,34 @@ TEST(GraphPicture, FillsEachAreaUnderItsOwnCurve)
     // Both curves drawn: white at each one's height over t = -1.
     EXPECT_GT(CountOf(image, kWhite, QRect(ColumnOf(axes, -1), RowOf(axes, Density(0)(-1)) - 1, 1, 3)), 0);
     EXPECT_GT(CountOf(image, kWhite, QRect(ColumnOf(axes, -1), RowOf(axes, Density(2.5)(-1)) - 1, 1, 3)), 0);
+}
+
+// A value far off the plot gets a pixel a million pixels out, never one
+// beyond an int: held there before its offset is stored, also where the
+// offset lies beyond a double's range (a long double's 1e400).
+TEST(GraphAxes, HoldAFarOffValueAMillionPixelsOut)
+{
+    const GraphAxes axes{.XAxisMin = -4,
+                         .XAxisMax = 4,
+                         .YAxisMin = 0,
+                         .YAxisMax = 50,
+                         .XTickStep = 1,
+                         .YIntervals = 5,
+                         .XAxisLength = 360,
+                         .YAxisLength = 190,
+                         .XDecimals = 0,
+                         .YDecimals = 2,
+                         .YLabelDivisor = 100};
+    for (const long double far : {1e12L, 1e300L, 1e400L, std::numeric_limits<long double>::max()}) {
+        SCOPED_TRACE(static_cast<double>(std::min<long double>(far, std::numeric_limits<double>::max())));
+        EXPECT_EQ(ColumnOf(axes, far), kOriginX + 1000000);
+        EXPECT_EQ(ColumnOf(axes, -far), kOriginX - 1000000);
+        EXPECT_EQ(RowOf(axes, far), kOriginY - 1000000);
+        EXPECT_EQ(RowOf(axes, -far), kOriginY + 1000000);
+        const CanvasPoint point = PointOf(axes, far, -far);
+        EXPECT_EQ(point.pixel, QPoint(kOriginX + 1000000, kOriginY + 1000000));
+        EXPECT_EQ(point.exact, QPointF(kOriginX + 1e6, kOriginY + 1e6));
+    }
 }
 
 }  // namespace

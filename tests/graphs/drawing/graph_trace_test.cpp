@@ -31,11 +31,11 @@ TEST(GraphTrace, PicturesGiveTheDFOfThePressAndTheirMarks)
 {
     const GraphTrace cumulative = StartUpCumulative().trace;
     EXPECT_EQ(cumulative.DF, 10);
-    EXPECT_EQ(cumulative.marks, std::vector<int>{181});
+    EXPECT_EQ(cumulative.marks, std::vector<double>{1.81});
     EXPECT_FALSE(cumulative.readsDensity);
     const GraphTrace density = StartUpDensity().trace;
     EXPECT_EQ(density.DF, 10);
-    EXPECT_EQ(density.marks, (std::vector<int>{-181, 181}));
+    EXPECT_EQ(density.marks, (std::vector<double>{-1.81, 1.81}));
     EXPECT_TRUE(density.readsDensity);
 
     // The DF as the field holds it, not lowered to the tables' 300; marks beyond the axis at its ends.
@@ -45,24 +45,24 @@ TEST(GraphTrace, PicturesGiveTheDFOfThePressAndTheirMarks)
                             tables)
             .trace;
     EXPECT_EQ(far.DF, 1000);
-    EXPECT_EQ(far.marks, std::vector<int>{-400});
+    EXPECT_EQ(far.marks, std::vector<double>{-4});
     const GraphTrace wide =
         DrawDensityGraph({.DF = "2000", .Lower = "-3.995", .Upper = "3.999", .Probability = "99.99"}, -3.995, 3.999,
                          tables)
             .trace;
     EXPECT_EQ(wide.DF, 2000);
-    EXPECT_EQ(wide.marks, (std::vector<int>{-400, 400}));
+    EXPECT_EQ(wide.marks, (std::vector<double>{-4, 4}));
 }
 
 TEST(GraphTrace, ReadsTheTailsAndOnTheDensityGraphTheDensity)
 {
-    EXPECT_EQ(TraceReadoutLines(StartUpCumulative().trace, 181),
+    EXPECT_EQ(ReadoutLinesAt(StartUpCumulative().trace, 1.81),
               QStringList({"t = 1.81", "P(X<t) = 94.98 %", "P(X>t) = 5.02 %", "P(|X|>|t|) = 10.0 %"}));
     EXPECT_EQ(
-        TraceReadoutLines(StartUpDensity().trace, -400),
+        ReadoutLinesAt(StartUpDensity().trace, -4),
         QStringList({"t = -4.00", "P(X<t) = 0.126 %", "P(X>t) = 99.874 %", "P(|X|>|t|) = 0.252 %", "f(t) = 0.00203"}));
     const ScopedDecimalSeparator comma(',');
-    EXPECT_EQ(TraceReadoutLines(StartUpDensity().trace, 0),
+    EXPECT_EQ(ReadoutLinesAt(StartUpDensity().trace, 0),
               QStringList({"t = 0,00", "P(X<t) = 50,0 %", "P(X>t) = 50,0 %", "P(|X|>|t|) = 100,0 %", "f(t) = 0,389"}));
 }
 
@@ -94,7 +94,7 @@ TEST_P(TracedGraph, StandsOnTheDrawnCurve)
     const CanvasPicture picture = GetParam().make();
     const QImage image = RenderImage(picture, 1);
     for (int hundredths = kTraceLeftEnd + 1; hundredths <= kTraceRightEnd; hundredths += 3) {
-        const QPointF point = picture.trace.curveAt(hundredths);
+        const QPointF point = picture.trace.pointAt(TraceT(hundredths));
         const int column = static_cast<int>(std::lround(point.x()));
         const int row = static_cast<int>(std::lround(point.y()));
         EXPECT_GT(CountOf(image, kWhite, QRect(column - 1, row - 1, 3, 3)), 0) << "t " << TraceT(hundredths);
@@ -109,7 +109,8 @@ TEST_P(TraceOverlayOnPicture, ChangesOnlyItsAreaAndDrawsACrispGuideToAVisiblePoi
     const auto& [graph, ratio, hundredths] = GetParam();
     const CanvasPicture picture = graph.make();
     const QImage clean = RenderImage(picture, ratio);
-    const TraceOverlay overlay{picture.trace.curveAt(hundredths), TraceReadoutLines(picture.trace, hundredths)};
+    const TraceOverlay overlay{picture.trace.pointAt(TraceT(hundredths)),
+                               ReadoutLinesAt(picture.trace, TraceT(hundredths))};
     QImage traced = clean.copy();
     {
         QPainter painter(&traced);
@@ -163,5 +164,45 @@ INSTANTIATE_TEST_SUITE_P(AtTheEndsAndBetween, TraceOverlayOnPicture,
                          testing::Combine(testing::ValuesIn(kGraphs), testing::Values(1.0, 1.5, 2.0),
                                           testing::Values(kTraceLeftEnd, -181, 0, 181, 250, kTraceRightEnd)),
                          OverlayCaseName);
+
+// Where a key's steps take the trace: from a stop by whole steps; from a mark
+// between stops to the stop beyond it on the side it goes, so that the keys
+// reach the grid again; held to the ends, also where a page from the power
+// curve's end lies beyond an int.
+struct StepRow {
+    int leftEnd;
+    int rightEnd;
+    int step;
+    double from;
+    int steps;
+    int to;
+    const char* why;
+};
+
+class StopsFrom : public testing::TestWithParam<StepRow> {};
+
+TEST_P(StopsFrom, ReachTheGridAndStayWithinTheEnds)
+{
+    const StepRow& row = GetParam();
+    GraphTrace trace;
+    trace.leftEnd = row.leftEnd;
+    trace.rightEnd = row.rightEnd;
+    trace.step = row.step;
+    EXPECT_EQ(StopFrom(trace, row.from, row.steps), row.to) << row.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StopsFrom,
+    testing::Values(StepRow{-400, 400, 1, -1.86, 1, -185, "from a stop, one up"},
+                    StepRow{-400, 400, 1, -1.86, -1, -187, "from a stop, one down"},
+                    StepRow{-400, 400, 1, -1.8608, 1, -186, "from a mark, the stop above"},
+                    StepRow{-400, 400, 1, -1.8608, -1, -187, "from a mark, the stop below"},
+                    StepRow{-400, 400, 1, 2.1028, -1, 210, "from a mark nearer the stop below, that stop"},
+                    StepRow{-400, 400, 1, 2.1028, 50, 260, "a page up from the stop below"},
+                    StepRow{-400, 400, 1, 2.1028, -50, 161, "a page down from the stop above"},
+                    StepRow{-1400, 1400, 5, -12.9463, 1, -1290, "by 0.05: the stop above"},
+                    StepRow{-1400, 1400, 5, -12.9463, -50, -1400, "a page down, held to the end"},
+                    StepRow{-400, 400, 1, 4, 1, 400, "at the end, held"},
+                    StepRow{0, 2000000000, 5000000, 2e7, 50, 2000000000, "a page beyond an int, held"}));
 
 }  // namespace

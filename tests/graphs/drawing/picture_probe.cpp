@@ -66,3 +66,21 @@ bool ShowsTextAt(const QImage& picture, int x, int y, const QString& text, int p
     const QImage sample = TextSample(text, points, fontColour, brushColour);
     return picture.copy(x, y, sample.width(), sample.height()) == sample;
 }
+
+std::optional<QPoint> WhereTextShows(const QImage& picture, const QString& text, int points, QColor fontColour,
+                                     QColor brushColour)
+{
+    const QImage sample = TextSample(text, points, fontColour, brushColour);
+    const auto showsAt = [&](int x, int y) {
+        for (int row = 0; row < sample.height(); ++row)
+            for (int column = 0; column < sample.width(); ++column)
+                if (picture.pixel(x + column, y + row) != sample.pixel(column, row))
+                    return false;
+        return true;
+    };
+    for (int y = 0; y + sample.height() <= picture.height(); ++y)
+        for (int x = 0; x + sample.width() <= picture.width(); ++x)
+            if (showsAt(x, y))
+                return QPoint(x, y);
+    return std::nullopt;
+}

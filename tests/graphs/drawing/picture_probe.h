@@ -4,8 +4,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include <optional>
 
 QColor ColourAt(const QImage& picture, int x, int y);
 
@@ -21,3 +24,7 @@ QImage TextSample(const QString& text, int points, QColor fontColour, QColor bru
 // True when the picture holds exactly that sample with its top-left corner at (x, y).
 bool ShowsTextAt(const QImage& picture, int x, int y, const QString& text, int points, QColor fontColour,
                  QColor brushColour);
+// Where the picture holds exactly that sample (its top-left corner, the
+// topmost and then leftmost); nothing when it holds it nowhere.
+std::optional<QPoint> WhereTextShows(const QImage& picture, const QString& text, int points, QColor fontColour,
+                                     QColor brushColour);

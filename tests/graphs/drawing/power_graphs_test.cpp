@@ -139,7 +139,7 @@ TEST_P(PlanAreas, BetaIsHatchedUnderTheAlternativesCurve)
     double under = 0;
     int columns = 0;
     for (int column = first; column <= last; ++column) {
-        const double curveRow = trace.curveAt(HundredthsAt(trace, column + 0.5)).y();
+        const double curveRow = trace.pointAt(TraceT(HundredthsAt(trace, column + 0.5))).y();
         const double height = kOriginY - curveRow;
         under += height;
         ++columns;
@@ -180,14 +180,14 @@ TEST_P(PowerCurveTrace, ReadsThePlansNAndPowerAtItsMark)
     const CanvasPicture picture = DrawPowerCurveGraph(settings, plan, PowerCurve(settings, plan));
     const GraphTrace& trace = picture.trace;
     ASSERT_EQ(trace.marks.size(), 1U);
-    const QStringList lines = TraceReadoutLines(trace, trace.marks.front());
+    const QStringList lines = ReadoutLinesAt(trace, trace.marks.front());
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("n = %1").arg(plan.n1, 0, 'f', 0));
     EXPECT_EQ(lines[1], QStringLiteral("power = %1").arg(plan.power, 0, 'f', 4));
     EXPECT_EQ(trace.step % 100, 0) << "whole n only";
     EXPECT_LE((trace.rightEnd - trace.leftEnd) / trace.step, 800) << "a key's move shows";
     // The pointer over the mark's column finds it.
-    EXPECT_NEAR(HundredthsAt(trace, ColumnOf(trace.axes, plan.n1) + 0.5), trace.marks.front(), trace.step);
+    EXPECT_NEAR(HundredthsAt(trace, ColumnOf(trace.axes, plan.n1) + 0.5), 100 * trace.marks.front(), trace.step);
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, PowerCurveTrace,

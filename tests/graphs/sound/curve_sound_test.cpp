@@ -19,8 +19,8 @@ GraphTrace RisingLine()
     GraphTrace trace;
     trace.DF = 1;
     trace.axes.YAxisLength = 190;
-    trace.curveAt = [](int hundredths) {
-        return QPointF(0, kOriginY - 190.0 * (hundredths - kTraceLeftEnd) / (kTraceRightEnd - kTraceLeftEnd));
+    trace.pointAt = [](double t) {
+        return QPointF(0, kOriginY - 190.0 * (100 * t - kTraceLeftEnd) / (kTraceRightEnd - kTraceLeftEnd));
     };
     return trace;
 }
