@@ -14,7 +14,7 @@ QString Fixed(double value, int decimals)
 }
 
 // d in three significant digits: a small d never reads 0.00.
-QString EffectSize(double d)
+QString ShownD(double d)
 {
     return QString::fromStdString(FormatDigits(d, 3, DecimalSeparator).text);
 }
@@ -80,7 +80,7 @@ QString Sentence(const PlanSettings& settings, const StudyPlan& plan)
         alpha.remove(0, 1);
     return QStringLiteral("%1, %2 at α = %3 has %4 % power to detect d = %5.")
         .arg(Sizes(settings, plan), TestName(settings.alternative), alpha, Power(plan.power, 100, 1),
-             EffectSize(plan.d));
+             ShownD(plan.d));
 }
 
 ResultRow Row(const QString& label, const QString& shown, double value)
@@ -99,7 +99,7 @@ ShownPlan ShowPlan(const PlanSettings& settings, const StudyPlan& plan)
     table.rows.push_back(Row(QStringLiteral("n total"), Count(plan.nTotal), plan.nTotal));
     table.rows.push_back(Row(QStringLiteral("n exact"), Fixed(plan.nExact, 5), plan.nExact));
     table.rows.push_back(Row(QStringLiteral("power"), Power(plan.power, 1, 6), plan.power));
-    table.rows.push_back(Row(QStringLiteral("d"), EffectSize(plan.d), plan.d));
+    table.rows.push_back(Row(QStringLiteral("d"), ShownD(plan.d), plan.d));
     table.rows.push_back(Row(QStringLiteral("alpha"), Alpha(plan.alpha), plan.alpha));
     table.rows.push_back(Row(QStringLiteral("critical t"), Fixed(plan.criticalT, 4), plan.criticalT));
     table.rows.push_back(Row(QStringLiteral("noncentrality"), Fixed(plan.noncentrality, 6), plan.noncentrality));
