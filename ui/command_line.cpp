@@ -9,8 +9,11 @@ namespace {
 
 constexpr const char* kUsage = "Usage: ttest-calculator [QT-OPTION...]\n"
                                "       ttest-calculator --help | --version\n"
-                               "Cumulative, critical and interval probabilities of Student's t-distribution,\n"
-                               "in a window.\n"
+                               "A desktop calculator for Student's t: the distribution's cumulative and\n"
+                               "interval probabilities and its critical values; the t-test of one sample,\n"
+                               "of pairs or of two samples, from pasted data or from summary figures; the\n"
+                               "power and sample size of a study; graphs to read with a trace, to hear and\n"
+                               "to enlarge.\n"
                                "\n"
                                "  --help     print this text and exit\n"
                                "  --version  print the version and exit\n"
