@@ -25,7 +25,8 @@ const char* const kEffectFrom[] = {"Effect size d", "Difference and SD", "Differ
 
 }  // namespace
 
-PowerWindow::PowerWindow(SoundPlayer* sound) : sound_(sound)
+PowerWindow::PowerWindow(SoundPlayer* sound, LatestRun<SolvedPlan>::Start start)
+    : sound_(sound), run_([this](const SolvedPlan& solved) { showSolved(solved); }, std::move(start))
 {
     setObjectName(QStringLiteral("Power"));
     setWindowTitle(QStringLiteral("Power and sample size"));

@@ -30,7 +30,8 @@ const char* const kAlternatives[] = {"Two-sided", "Less", "Greater"};
 
 }  // namespace
 
-TTestWindow::TTestWindow()
+TTestWindow::TTestWindow(LatestRun<DataRun>::Start start)
+    : run_([this](const DataRun& run) { showRun(run); }, std::move(start))
 {
     setObjectName(QStringLiteral("TTest"));
     setWindowTitle(QStringLiteral("t-test"));
@@ -159,7 +160,6 @@ void TTestWindow::connectControls()
     connect(seeTestGraph_, &QPushButton::clicked, this, &TTestWindow::seeTestGraphAsked);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this, this, &TTestWindow::seeTestGraphAsked);
     connect(planNextStudy_, &QPushButton::clicked, this, &TTestWindow::planNextStudyAsked);
-    connect(&dataRun_, &QFutureWatcher<DataRun>::finished, this, &TTestWindow::showDataRun);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
