@@ -32,6 +32,7 @@ using Gauss = boost::math::quadrature::gauss<double, 20>;
 constexpr double kFirstNegligible = 50;
 constexpr double kSmallestNegligible = 740;  // e^-740 is near the smallest double
 constexpr double kSmallTail = 1e-8;
+constexpr int kMostPanels = 2000;
 
 // e^{2y} - 1 - 2y without the cancellation of its terms near y = 0.
 double BumpExponent(double y)
@@ -49,15 +50,20 @@ double BumpExponent(double y)
 }
 
 // The y at which DF/2·(e^{2y} - 1 - 2y) = negligible on one side, by Newton's
-// method on that convex function, started on the same side of the root.
+// method on that convex function, started on the same side of the root, so
+// that each step moves toward it and stops short of it. The starts lie within
+// a factor of about 2 of the root at any DF (the function is about 2y² near 0,
+// and about e^{2y} or -2y beyond), so that a few steps reach it; at the bound
+// the last step, still outside the root, stands, and the range only widens.
 double RangeEnd(double DF, double negligible, bool right)
 {
     const double c = 2 * negligible / DF;
-    double y = right ? 0.5 * std::log(3 + c + std::log1p(c)) : -(c / 2 + 1);
+    double y = right ? std::min(std::sqrt(c / 2), 0.5 * std::log(3 + c + std::log1p(c)))
+                     : (c <= 0.5 ? -std::sqrt(c) : -(c / 2 + 1));
     for (int i = 0; i < 100; ++i) {
         const double step = (BumpExponent(y) - c) / (2 * std::expm1(2 * y));
         y -= step;
-        if (std::abs(step) <= 1e-12 * std::max(1.0, std::abs(y)))
+        if (std::abs(step) <= 1e-12 * std::abs(y))
             break;
     }
     return y;
@@ -88,7 +94,26 @@ void AddPanel(double DF, double delta, double t, double a, double b, TailSums& s
     }
 }
 
-// The tails at t > 0, leaving out what lies below e^-negligible.
+// Where a panel that starts at a ends: wider where h only decays
+// exponentially; in the step, where t·e^y moves by at most 2.5. Where t·e^a
+// is so large (beyond about 1e15) that such a panel would be narrower than a
+// few units in a's last place, y cannot place the step more finely: the panel
+// takes 8 such units, so that the panels always advance, and the step's
+// share of a tail is off by at most h over its few hundred units, about what
+// the last bits of t and delta move the tails anyway.
+double PanelEnd(double DF, double t, double a, double b, bool inStep)
+{
+    const double bumpWidth = std::min(1.0, 2 / std::sqrt(DF));
+    double next = a + (a < -2 ? std::max(bumpWidth, 4 / DF) : bumpWidth);
+    if (inStep)
+        next = std::min(next, std::max(a + std::log1p(2.5 / (t * std::exp(a))),
+                                       a + 8 * std::numeric_limits<double>::epsilon() * std::abs(a)));
+    return std::min(next, b);
+}
+
+// The tails at t > 0, leaving out what lies below e^-negligible; NaN if the
+// panels would outnumber kMostPanels, which no figures reach (a few hundred
+// at most), so that a fault in the panels ends with NaN instead of a loop.
 NoncentralTails PositiveTTails(double DF, double delta, double t, double negligible)
 {
     const double lowest = RangeEnd(DF, negligible, false);
@@ -103,18 +128,15 @@ NoncentralTails PositiveTTails(double DF, double delta, double t, double negligi
         if (y > lowest && y < highest)
             breaks.push_back(y);
     std::sort(breaks.begin(), breaks.end());
-    const double bumpWidth = std::min(1.0, 2 / std::sqrt(DF));
     TailSums sums;
+    int panels = 0;
     for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
         const double b = breaks[i + 1];
         const bool inStep = breaks[i] >= stepStart && b <= stepEnd;
-        for (double a = breaks[i]; a < b;) {
-            // Wider panels where h only decays exponentially; in the step,
-            // panels over which t·e^y moves by at most 2.5.
-            double next = a + (a < -2 ? std::max(bumpWidth, 4 / DF) : bumpWidth);
-            if (inStep)
-                next = std::min(next, a + std::log1p(2.5 / (t * std::exp(a))));
-            next = std::min(next, b);
+        for (double a = breaks[i]; a < b; ++panels) {
+            if (panels == kMostPanels)
+                return {NAN, NAN};
+            const double next = PanelEnd(DF, t, a, b, inStep);
             AddPanel(DF, delta, t, a, next, sums);
             a = next;
         }
