@@ -432,7 +432,9 @@ void RandomUse::type(Typing how)
 
 void RandomUse::pressTabs(bool backwards)
 {
-    if (Chance(random, 85))
+    // Keys go to the active window; with none active (the window closed last
+    // took the activation with it), the user clicks into the main window first.
+    if (Chance(random, 85) || !QApplication::activeWindow())
         activate(Form1);
     QWidget* window = QApplication::activeWindow() ? QApplication::activeWindow() : Form1;
     // To the window's focus as one event: QTest's keystroke through the window
