@@ -1,13 +1,11 @@
 #include "stats/noncentral_t.h"
 
-#include "calc/no_throw_policy.h"
+#include "stats/root_in_bracket.h"
 
 #include <boost/math/quadrature/gauss.hpp>
-#include <boost/math/tools/toms748_solve.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -112,8 +110,9 @@ double PanelEnd(double DF, double t, double a, double b, bool inStep)
 }
 
 // The tails at t > 0, leaving out what lies below e^-negligible; NaN if the
-// panels would outnumber kMostPanels, which no figures reach (a few hundred
-// at most), so that a fault in the panels ends with NaN instead of a loop.
+// panels would outnumber kMostPanels, which no figures reach (566 at most
+// over DF and t from 1e-300 to 1e300, most of them at the smallest DF), so
+// that a fault in the panels ends with NaN instead of a loop.
 NoncentralTails PositiveTTails(double DF, double delta, double t, double negligible)
 {
     const double lowest = RangeEnd(DF, negligible, false);
@@ -191,9 +190,11 @@ double NoncentralityAtSmallTail(double DF, double t, double tail, bool lower)
         const double value = std::max(lower ? tails.lower : tails.upper, std::numeric_limits<double>::min());
         return (std::log(value) - std::log(tail)) * (lower ? 1 : -1);
     };
-    // The estimate of delta from t spreads by about sqrt(1 + t²/(2·DF)).
+    // The estimate of delta from t spreads by about sqrt(1 + t²/(2·DF)); at
+    // a t beyond about 1e16·spread, the first step is a few units in t's last
+    // place, where the root then lies, so that the widening moves at all.
     const double spread = std::hypot(1.0, t / std::sqrt(2 * DF));
-    double step = 4 * spread;
+    double step = std::max(4 * spread, 8 * std::numeric_limits<double>::epsilon() * std::abs(t));
     double a = lower ? t - step / 4 : t - step;
     double b = lower ? t + step : t + step / 4;
     double fa = difference(a);
@@ -205,10 +206,7 @@ double NoncentralityAtSmallTail(double DF, double t, double tail, bool lower)
         fb = difference(b += step);
     if (!(fa >= 0 && fb <= 0) || !std::isfinite(a) || !std::isfinite(b))
         return NAN;
-    std::uintmax_t iterations = 200;
-    const auto [low, high] = boost::math::tools::toms748_solve(
-        difference, a, b, fa, fb, boost::math::tools::eps_tolerance<double>(52), iterations, NoThrowPolicy());
-    return low + (high - low) / 2;
+    return RootInBracket(difference, a, b, fa, fb, 52, 200);
 }
 
 bool ValidTail(double DF, double t, double tail)

@@ -2,13 +2,12 @@
 
 #include "calc/no_throw_policy.h"
 #include "stats/noncentral_t.h"
+#include "stats/root_in_bracket.h"
 
 #include <boost/math/special_functions/erf.hpp>
-#include <boost/math/tools/toms748_solve.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
@@ -121,17 +120,15 @@ PlanOutcome Finished(const StudyPlan& plan, PlanFigure solvedFor)
 }
 
 // Where f, rising over [a, b] with f(a) = fa and f(b) = fb, crosses 0, to
-// about 13 digits; an end where f is already at or past 0 there.
+// about 13 digits; an end where f is already at or past 0 there; NaN where
+// the search runs out of steps first.
 template <class F> double RisingRoot(F f, double a, double b, double fa, double fb)
 {
     if (fa >= 0)
         return a;
     if (fb <= 0)
         return b;
-    std::uintmax_t iterations = 100;
-    const auto [low, high] = boost::math::tools::toms748_solve(
-        f, a, b, fa, fb, boost::math::tools::eps_tolerance<double>(44), iterations, NoThrowPolicy());
-    return low + (high - low) / 2;
+    return RootInBracket(f, a, b, fa, fb, 44, 100);
 }
 
 // The effect d at which the test with n1 and n2 has `power`.
@@ -214,18 +211,40 @@ ExactN SolveExactN(const PlanSettings& settings, double d, double power)
     return {.problem = PlanProblem::NBeyondLimit};
 }
 
-// The plan at the smallest whole n that reaches the power: from the exact n
-// up, down while n - 1 still reaches it (group 2 rounded up may carry it), up
-// while n does not; none within the limit.
+// The plan at the smallest whole n1 that reaches the power, none within the
+// limit. Whether n1 reaches it only turns from no to yes as n1 grows, with
+// group 2 rounded up beside it, which may carry it well below the exact n (a
+// ratio of 1e-5 gives group 2 its 2 from n1 100001 on, where the exact n is
+// 200000): so the search gallops from the exact n to a bracket, either way,
+// and halves it, at most about 3·log2 of the limit plans in all.
 std::optional<StudyPlan> SmallestWholeN(const PlanSettings& settings, double d, double power, double nExact)
 {
-    double n1 = std::max(2.0, std::ceil(nExact));
-    while (n1 > 2 && WholeGroup2(settings, n1 - 1) >= 2 && PlanAtWholeN(settings, d, n1 - 1).power >= power)
-        --n1;
-    StudyPlan plan = PlanAtWholeN(settings, d, n1);
-    while (plan.power < power && plan.n1 < kMostPerGroup)
-        plan = PlanAtWholeN(settings, d, plan.n1 + 1);
-    if (plan.power < power || plan.n2 > kMostPerGroup)
+    const auto reaches = [&](double n1) {
+        return (!TwoSamples(settings) || WholeGroup2(settings, n1) >= 2) &&
+               PlanAtWholeN(settings, d, n1).power >= power;
+    };
+    // low does not reach the power (1 stands for below 2), high does.
+    double high = std::max(2.0, std::ceil(nExact));
+    double low = high - 1;
+    for (double step = 1; !reaches(high); step *= 2) {
+        if (high >= kMostPerGroup)
+            return std::nullopt;
+        low = high;
+        high = std::min(high + step, kMostPerGroup);
+    }
+    for (double step = 1; low >= 2 && reaches(low); step *= 2) {
+        high = low;
+        low = std::max(1.0, low - step);
+    }
+    while (high - low > 1) {
+        const double middle = std::floor(low + (high - low) / 2);
+        if (reaches(middle))
+            high = middle;
+        else
+            low = middle;
+    }
+    const StudyPlan plan = PlanAtWholeN(settings, d, high);
+    if (plan.n2 > kMostPerGroup)
         return std::nullopt;
     return plan;
 }

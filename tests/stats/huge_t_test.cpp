@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 // d²/2)/n), nothing beside d = 1 in a double.
 TEST(HugeN, EndsWithDAndItsInterval)
 {
-    for (const double n : {1e35, 1e40, 1e100}) {
+    for (const double n : {1e35, 1e40, 1e100, 1e200, 1e300}) {
         const Outcome<OneSampleResult> outcome = OneSampleTest({n, 1, 1}, TestOptions{});
         ASSERT_TRUE(outcome.result) << n;
         const EffectSize& d = outcome.result->effect.d;

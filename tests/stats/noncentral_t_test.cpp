@@ -97,6 +97,23 @@ TEST(NoncentralT, AgreesWithBoostWhereBoostWorks)
             }
 }
 
+// Over the whole range of a double, where the panels of the integral once
+// stopped advancing (t from about 1e16, delta near t) or grew to 10^8 (DF
+// beyond 1e30): both tails, each within 0..1, summing to 1.
+TEST(NoncentralT, GivesBothTailsAtAnyFigures)
+{
+    for (const double DF : {1e-300, 1e-10, 0.1, 1.0, 2.0, 7.0, 1e3, 1e7, 1e16, 1e40, 1e300})
+        for (const double t : {1e-300, 1e-10, 0.5, 3.0, 1e10, 1e15, 1e16, 3e16, 1e17, 1e18, 1e30, 1e300})
+            for (const double ratio : {-3.0, 0.0, 0.03, 0.9, 1.0, 1.0000001, 1.1, 30.0})
+                for (const double sign : {1.0, -1.0}) {
+                    const NoncentralTails tails = NoncentralTTails(DF, sign * ratio * t, sign * t);
+                    SCOPED_TRACE(testing::Message() << "DF " << DF << ", t " << sign * t << ", delta/t " << ratio);
+                    EXPECT_TRUE(tails.lower >= 0 && tails.lower <= 1) << tails.lower;
+                    EXPECT_TRUE(tails.upper >= 0 && tails.upper <= 1) << tails.upper;
+                    EXPECT_NEAR(tails.lower + tails.upper, 1, 1e-12);
+                }
+}
+
 TEST(NoncentralT, GivesValuesInsteadOfThrowing)
 {
     const double inf = std::numeric_limits<double>::infinity();

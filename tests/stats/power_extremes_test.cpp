@@ -51,4 +51,19 @@ TEST(PowerExtremes, PowerAtDOf1e17Ends)
     EXPECT_NEAR(outcome.plan->power, 0.9736789250782586, 1e-12);
 }
 
+// With a ratio of 1e-6, group 2 rounded up has its 2 from n1 1000001 on, which
+// at d 3 already has a power of 0.989 (about Phi(3·sqrt(2) - 1.96)), where the
+// exact n with group 2 at ratio·n1 is 2000000: the whole n lies a million
+// below it, found without walking there one n at a time.
+TEST(PowerExtremes, SmallestWholeNFarBelowTheExactOneEnds)
+{
+    PlanSettings settings;
+    settings.allocationRatio = 1e-6;
+    const PlanOutcome outcome = SolveSampleSize(settings, 3, 0.9);
+    ASSERT_TRUE(outcome.plan);
+    EXPECT_EQ(outcome.plan->n1, 1000001);
+    EXPECT_EQ(outcome.plan->n2, 2);
+    EXPECT_NEAR(outcome.plan->power, 0.98877, 1e-5);
+}
+
 }  // namespace
