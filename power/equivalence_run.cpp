@@ -51,8 +51,11 @@ void PowerWindow::showEquivalenceChoices()
     field(SD).setVisible(effectFrom_->currentIndex() == DifferenceAndSD);
 }
 
-std::optional<ShownPlan> PowerWindow::solveEquivalence(PlanSettings& settings)
+// The plan of equivalence typed, to be solved away from the window, or
+// nothing while a field cannot be read.
+std::optional<LatestRun<SolvedPlan>::Work> PowerWindow::equivalenceWork()
 {
+    PlanSettings settings = this->settings();
     const bool inD = effectFrom_->currentIndex() == EffectSizeD;
     const bool solveForN = solveFor_->currentIndex() == SampleSize;
     const std::optional<double> alpha = readField(Alpha);
@@ -68,11 +71,11 @@ std::optional<ShownPlan> PowerWindow::solveEquivalence(PlanSettings& settings)
     settings.alpha = *alpha;
     settings.allocationRatio = *ratio;
     const EquivalenceEffect effect{{*lower, *upper}, *expected, *sd};
-    const EquivalencePlanOutcome outcome =
-        solveForN ? SolveEquivalenceSampleSize(settings, effect, *power) : SolveEquivalencePower(settings, effect, *n);
-    if (!outcome.plan) {
-        showProblems(outcome.problems);
-        return std::nullopt;
-    }
-    return ShowEquivalencePlan(settings, {effect, *outcome.plan, inD});
+    return [settings, effect, inD, solveForN, n = *n, power = *power]() -> SolvedPlan {
+        const EquivalencePlanOutcome outcome = solveForN ? SolveEquivalenceSampleSize(settings, effect, power)
+                                                         : SolveEquivalencePower(settings, effect, n);
+        if (!outcome.plan)
+            return {std::nullopt, outcome.problems};
+        return {ShowEquivalencePlan(settings, {effect, *outcome.plan, inD}), {}};
+    };
 }

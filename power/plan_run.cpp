@@ -58,21 +58,33 @@ QString FieldMessage(PlanProblem problem)
     return {};
 }
 
+SolvedPlan SolvePlan(const PlanSettings& settings, int solveFor, double d, double n, double power)
+{
+    const PlanOutcome outcome = solveFor == PowerWindow::SampleSize ? SolveSampleSize(settings, d, power)
+                                : solveFor == PowerWindow::Power    ? SolvePower(settings, d, n)
+                                                                    : SolveEffectSize(settings, n, power);
+    if (!outcome.plan)
+        return {std::nullopt, outcome.problems};
+    return {ShowPlan(settings, *outcome.plan), {}};
+}
+
 }  // namespace
 
 void PowerWindow::showResults()
 {
     clearMessages();
     shown_.reset();
-    PlanSettings settings = this->settings();
-    if (equivalence()) {
-        shown_ = solveEquivalence(settings);
-    } else if (const std::optional<PlanOutcome> outcome = solve(settings)) {
-        if (outcome->plan)
-            shown_ = ShowPlan(settings, *outcome->plan);
-        else
-            showProblems(outcome->problems);
-    }
+    run_.drop();
+    if (std::optional<LatestRun<SolvedPlan>::Work> work = equivalence() ? equivalenceWork() : planWork())
+        run_.run(std::move(*work));
+    showPlan();
+}
+
+// The newest plan's; one that newer figures replaced is not shown.
+void PowerWindow::showSolved(const SolvedPlan& solved)
+{
+    showProblems(solved.problems);
+    shown_ = solved.shown;
     showPlan();
 }
 
@@ -125,10 +137,11 @@ std::optional<double> PowerWindow::readEffect()
     return effect.d;
 }
 
-// The plan's outcome, or nothing while a field cannot be read; every field
-// the plan takes is read, so that each one that cannot be says so.
-std::optional<PlanOutcome> PowerWindow::solve(PlanSettings& settings)
+// The plan of what is typed, or nothing while a field cannot be read; every
+// field the plan takes is read, so that each one that cannot be says so.
+std::optional<LatestRun<SolvedPlan>::Work> PowerWindow::planWork()
 {
+    PlanSettings settings = this->settings();
     const int solveFor = solveFor_->currentIndex();
     const std::optional<double> alpha = readField(Alpha);
     const std::optional<double> ratio = settings.design == StudyDesign::TwoSample ? readField(AllocationRatio) : 1.0;
@@ -139,14 +152,7 @@ std::optional<PlanOutcome> PowerWindow::solve(PlanSettings& settings)
         return std::nullopt;
     settings.alpha = *alpha;
     settings.allocationRatio = *ratio;
-    switch (solveFor) {
-    case SampleSize:
-        return SolveSampleSize(settings, *d, *power);
-    case Power:
-        return SolvePower(settings, *d, *n);
-    default:
-        return SolveEffectSize(settings, *n, *power);
-    }
+    return [settings, solveFor, d = *d, n = *n, power = *power] { return SolvePlan(settings, solveFor, d, n, power); };
 }
 
 // Each problem beside its field; one that no field holds above the results.

@@ -26,7 +26,8 @@ const char* const kTests[] = {"Difference", "Equivalence"};
 
 }  // namespace
 
-PowerWindow::PowerWindow(SoundPlayer* sound) : sound_(sound)
+PowerWindow::PowerWindow(SoundPlayer* sound, LatestRun<SolvedPlan>::Start start)
+    : sound_(sound), run_([this](const SolvedPlan& solved) { showSolved(solved); }, std::move(start))
 {
     setObjectName(QStringLiteral("Power"));
     setWindowTitle(QStringLiteral("Power and sample size"));

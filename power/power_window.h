@@ -6,10 +6,17 @@
 #include <optional>
 
 #include "calc/alternative.h"
+#include "desktop/latest_run.h"
 #include "desktop/results_panel.h"
 #include "power/shown_plan.h"
 #include "stats/power.h"
 #include "stats/study_design.h"
+
+// A plan solved away from the window: what it shows, or what stands in the way.
+struct SolvedPlan {
+    std::optional<ShownPlan> shown;
+    PlanProblems problems;
+};
 
 class PictureWindow;
 class SoundPlayer;
@@ -52,8 +59,10 @@ public:
         FieldCount
     };
 
-    // Its pictures are heard through `sound`, as the other graphs are.
-    explicit PowerWindow(SoundPlayer* sound);
+    // Its pictures are heard through `sound`, as the other graphs are; its
+    // plans are solved through `start`, away from the window.
+    explicit PowerWindow(SoundPlayer* sound,
+                         LatestRun<SolvedPlan>::Start start = LatestRun<SolvedPlan>::RunConcurrently);
     ~PowerWindow() override;
 
     // A test's design, alternative, α and observed d, to plan the next study
@@ -82,6 +91,8 @@ public:
     PictureWindow* powerCurveWindow() const { return powerCurveWindow_.get(); }
     // The solved plan, while there is one.
     const std::optional<ShownPlan>& shownPlan() const { return shown_; }
+    // The plan of the figures now typed is still being solved.
+    bool resultsPending() const { return run_.pending(); }
 
 private:
     QWidget* makeSettings();
@@ -93,12 +104,13 @@ private:
     std::optional<double> readField(Field which);
     std::optional<double> readEffect();
     PlanSettings settings() const;
-    std::optional<PlanOutcome> solve(PlanSettings& settings);
+    std::optional<LatestRun<SolvedPlan>::Work> planWork();
+    void showSolved(const SolvedPlan& solved);
     void showProblems(const PlanProblems& problems);
     bool equivalence() const;
     void makeEquivalenceFields(QFormLayout* form);
     void showEquivalenceChoices();
-    std::optional<ShownPlan> solveEquivalence(PlanSettings& settings);
+    std::optional<LatestRun<SolvedPlan>::Work> equivalenceWork();
     void showPlan();
     void showPictures();
     void seeHypotheses();
@@ -122,4 +134,5 @@ private:
     std::optional<ShownPlan> shown_;
     std::unique_ptr<PictureWindow> hypothesesWindow_;
     std::unique_ptr<PictureWindow> powerCurveWindow_;
+    LatestRun<SolvedPlan> run_;
 };

@@ -45,12 +45,17 @@ DataBox::DataBox(DataColumnModel* model, QWidget* parent) : QTableView(parent), 
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-// Enter goes down the column, as in a spreadsheet, after an edit too.
+// Enter goes down the column, as in a spreadsheet, after an edit too. In a
+// cell being edited, the editor's own Enter, which comes here as well, has
+// the editor committed and closed once the event loop turns, and closeEditor
+// goes down then: going down now would close the editor first, and its
+// commit would come for an editor no longer the box's.
 void DataBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return QTableView::keyPressEvent(event);
-    goToNextRow();
+    if (state() != EditingState)
+        goToNextRow();
     event->accept();
 }
 

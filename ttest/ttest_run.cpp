@@ -8,8 +8,6 @@
 #include <cmath>
 
 #include "calc/decimal_separator.h"
-#include <QtConcurrent>
-
 #include "desktop/summary_field.h"
 #include "ttest/data_box.h"
 #include "ttest/data_column_model.h"
@@ -74,32 +72,94 @@ EquivalenceMessage EquivalenceProblem(EquivalenceStatus status)
     return {};
 }
 
+// A summary figures' test gives what a data run gives: results or problems.
+template <class Result, class Show>
+DataRun Present(const Outcome<Result>& outcome, Show describe, const TestOptions& options)
+{
+    DataRun run;
+    if (outcome.result)
+        run.shown = describe(*outcome.result, options, GroupNames{GroupCaption(1), GroupCaption(2)});
+    else
+        run.problems = outcome.problems;
+    return run;
+}
+
+// The figures `g` in the order of TTestWindow::summaryFields.
+DataRun RunSummaryTest(TestDesign design, bool fromCorrelation, const std::vector<double>& g,
+                       const TestOptions& options)
+{
+    switch (design) {
+    case TestDesign::OneSample:
+        return Present(OneSampleTest({g[0], g[1], g[2]}, options), ShowOneSample, options);
+    case TestDesign::Paired: {
+        if (!fromCorrelation)
+            return Present(PairedTest({g[0], g[1], g[2]}, options), ShowPaired, options);
+        // The columns' means enter by their difference alone, so the
+        // columns' own rows, which would show them, are left out.
+        Outcome<PairedResult> outcome = PairedTestFromCorrelation({g[0], g[1], g[2]}, {g[0], 0, g[3]}, g[4], options);
+        if (outcome.result) {
+            outcome.result->group1.reset();
+            outcome.result->group2.reset();
+        }
+        return Present(outcome, ShowPaired, options);
+    }
+    case TestDesign::TwoSamples:
+        return Present(TwoSampleTest({g[0], g[1], g[2]}, {g[3], g[4], g[5]}, options), ShowTwoSamples, options);
+    }
+    return {};
+}
+
 }  // namespace
 
 void TTestWindow::showResults()
 {
     clearMessages();
     shown_.reset();
-    awaitingData_ = false;
-    const std::optional<TestOptions> options = readOptions();
-    if (options && input_->currentIndex() == Data) {
-        awaitingData_ = true;
-        dataRun_.setFuture(QtConcurrent::run(RunDataTest, design(), *options, group1Data_->cells()->text(),
-                                             group2Data_->cells()->text(), DecimalSeparator));
-    } else if (options) {
-        shown_ = testFigures(*options);
-    }
+    run_.drop();
+    if (std::optional<LatestRun<DataRun>::Work> work = testWork())
+        run_.run(std::move(*work));
     showShownTest();
+}
+
+// The test of what is typed, or nothing while a figure cannot be read.
+std::optional<LatestRun<DataRun>::Work> TTestWindow::testWork()
+{
+    const std::optional<TestOptions> options = readOptions();
+    if (!options)
+        return std::nullopt;
+    const TestDesign design = this->design();
+    if (input_->currentIndex() == Data)
+        return
+            [design, options = *options, group1 = group1Data_->cells()->text(), group2 = group2Data_->cells()->text(),
+             separator = DecimalSeparator] { return RunDataTest(design, options, group1, group2, separator); };
+    const bool fromCorrelation = design == TestDesign::Paired && pairedFigures_->currentIndex() == BothSDsGiven;
+    const std::optional<std::vector<double>> figures = readFields(summaryFields(design, fromCorrelation));
+    if (!figures)
+        return std::nullopt;
+    return [design, fromCorrelation, figures = *figures, options = *options] {
+        return RunSummaryTest(design, fromCorrelation, figures, options);
+    };
+}
+
+std::vector<TTestWindow::Field> TTestWindow::summaryFields(TestDesign design, bool fromCorrelation)
+{
+    switch (design) {
+    case TestDesign::OneSample:
+        return {Group1N, Group1Mean, Group1Spread};
+    case TestDesign::Paired:
+        if (fromCorrelation)
+            return {Pairs, DifferencesMean, Group1Spread, Group2Spread, Correlation};
+        return {Pairs, DifferencesMean, DifferencesSD};
+    case TestDesign::TwoSamples:
+        break;
+    }
+    return {Group1N, Group1Mean, Group1Spread, Group2N, Group2Mean, Group2Spread};
 }
 
 // The newest run's results; those of a run that a newer one replaced, or
 // that figures no longer valid stopped, are not shown.
-void TTestWindow::showDataRun()
+void TTestWindow::showRun(const DataRun& run)
 {
-    if (!awaitingData_)
-        return;
-    awaitingData_ = false;
-    const DataRun run = dataRun_.result();
     for (const QString& message : run.messages)
         addMessage(message);
     group1Data_->setAccessibleDescription(run.box1Message);
@@ -129,7 +189,7 @@ void TTestWindow::addMessage(const QString& message)
 }
 
 // Every field read, so that each one that cannot be says so.
-std::optional<std::vector<double>> TTestWindow::readFields(std::initializer_list<Field> which)
+std::optional<std::vector<double>> TTestWindow::readFields(const std::vector<Field>& which)
 {
     std::vector<double> values;
     bool all = true;
@@ -166,61 +226,6 @@ double TTestWindow::readPriorScale()
     if (r && !(*r > 0))
         field(PriorScale).setMessage(QStringLiteral("r must be above 0"));
     return r && *r > 0 ? *r : std::nan("");
-}
-
-template <class Result, class Show>
-std::optional<ShownTest> TTestWindow::present(const Outcome<Result>& outcome, Show describe, const TestOptions& options,
-                                              const GroupNames& names)
-{
-    if (!outcome.result) {
-        showProblems(outcome.problems);
-        return std::nullopt;
-    }
-    return describe(*outcome.result, options, names);
-}
-
-std::optional<ShownTest> TTestWindow::testFigures(const TestOptions& options)
-{
-    const GroupNames names{GroupCaption(1), GroupCaption(2)};
-    switch (design()) {
-    case TestDesign::OneSample: {
-        const auto group = readFields({Group1N, Group1Mean, Group1Spread});
-        if (!group)
-            return std::nullopt;
-        return present(OneSampleTest({(*group)[0], (*group)[1], (*group)[2]}, options), ShowOneSample, options, names);
-    }
-    case TestDesign::Paired: {
-        if (pairedFigures_->currentIndex() == DifferencesSDGiven) {
-            const auto differences = readFields({Pairs, DifferencesMean, DifferencesSD});
-            if (!differences)
-                return std::nullopt;
-            return present(PairedTest({(*differences)[0], (*differences)[1], (*differences)[2]}, options), ShowPaired,
-                           options, names);
-        }
-        const auto figures = readFields({Pairs, DifferencesMean, Group1Spread, Group2Spread, Correlation});
-        if (!figures)
-            return std::nullopt;
-        const auto& [pairs, mean, spread1, spread2, r] =
-            std::tie((*figures)[0], (*figures)[1], (*figures)[2], (*figures)[3], (*figures)[4]);
-        // The columns' means enter by their difference alone, so the
-        // columns' own rows, which would show them, are left out.
-        Outcome<PairedResult> outcome =
-            PairedTestFromCorrelation({pairs, mean, spread1}, {pairs, 0, spread2}, r, options);
-        if (outcome.result) {
-            outcome.result->group1.reset();
-            outcome.result->group2.reset();
-        }
-        return present(outcome, ShowPaired, options, names);
-    }
-    case TestDesign::TwoSamples: {
-        const auto groups = readFields({Group1N, Group1Mean, Group1Spread, Group2N, Group2Mean, Group2Spread});
-        if (!groups)
-            return std::nullopt;
-        const std::vector<double>& g = *groups;
-        return present(TwoSampleTest({g[0], g[1], g[2]}, {g[3], g[4], g[5]}, options), ShowTwoSamples, options, names);
-    }
-    }
-    return std::nullopt;
 }
 
 // Each problem beside its field; one of the data, or of the results, above them.

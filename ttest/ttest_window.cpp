@@ -32,7 +32,8 @@ const char* const kPriors[] = {"Medium (r = \u221a2/2)", "Wide (r = 1)", "Ultraw
 
 }  // namespace
 
-TTestWindow::TTestWindow()
+TTestWindow::TTestWindow(LatestRun<DataRun>::Start start)
+    : run_([this](const DataRun& run) { showRun(run); }, std::move(start))
 {
     setObjectName(QStringLiteral("TTest"));
     setWindowTitle(QStringLiteral("t-test"));
@@ -192,7 +193,6 @@ void TTestWindow::connectControls()
     connect(seeTestGraph_, &QPushButton::clicked, this, &TTestWindow::seeTestGraphAsked);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this, this, &TTestWindow::seeTestGraphAsked);
     connect(planNextStudy_, &QPushButton::clicked, this, &TTestWindow::planNextStudyAsked);
-    connect(&dataRun_, &QFutureWatcher<DataRun>::finished, this, &TTestWindow::showDataRun);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QFutureWatcher>
 #include <QWidget>
 #include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "desktop/latest_run.h"
 #include "desktop/results_panel.h"
 #include "stats/input_problem.h"
 #include "stats/t_test.h"
@@ -57,7 +57,8 @@ public:
         FieldCount
     };
 
-    TTestWindow();
+    // The test's statistics are computed through `start`, away from the window.
+    explicit TTestWindow(LatestRun<DataRun>::Start start = LatestRun<DataRun>::RunConcurrently);
     ~TTestWindow() override;
 
     QComboBox* designChoice() const { return design_; }
@@ -82,9 +83,8 @@ public:
     QPushButton* testInMainButton() const { return testInMain_; }
     QLabel* testInMainNote() const { return testInMainNote_; }
     QPushButton* planNextStudyButton() const { return planNextStudy_; }
-    // Results are still to come: the fields' after the event loop's turn,
-    // the data's from their run.
-    bool resultsPending() const { return resultsDue_ || awaitingData_; }
+    // Results are still to come: after the event loop's turn, or from their run.
+    bool resultsPending() const { return resultsDue_ || run_.pending(); }
 
 signals:
     // "Test T in the main window": the t as shown and the whole DF to test it at.
@@ -117,13 +117,12 @@ private:
     void showResults();
     void clearMessages();
     std::optional<TestOptions> readOptions();
-    std::optional<std::vector<double>> readFields(std::initializer_list<Field> which);
-    std::optional<ShownTest> testFigures(const TestOptions& options);
-    void showDataRun();
+    std::optional<std::vector<double>> readFields(const std::vector<Field>& which);
+    std::optional<LatestRun<DataRun>::Work> testWork();
+    // The summary fields that the design takes, in the order its test reads them.
+    static std::vector<Field> summaryFields(TestDesign design, bool fromCorrelation);
+    void showRun(const DataRun& run);
     TestDesign design() const;
-    template <class Result, class Show>
-    std::optional<ShownTest> present(const Outcome<Result>& outcome, Show describe, const TestOptions& options,
-                                     const GroupNames& names);
     void showProblems(const InputProblems& problems);
     void addMessage(const QString& message);
     void showShownTest();
@@ -153,6 +152,5 @@ private:
     QPushButton* planNextStudy_;
     bool resultsDue_ = false;
     std::optional<ShownTest> shown_;
-    QFutureWatcher<DataRun> dataRun_;
-    bool awaitingData_ = false;
+    LatestRun<DataRun> run_;
 };

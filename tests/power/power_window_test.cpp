@@ -33,13 +33,21 @@ protected:
     {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << "the window was never shown";
+        waitForResults();
     }
 
-    static void chooseItem(QComboBox* choice, const char* item)
+    void chooseItem(QComboBox* choice, const char* item)
     {
         const int index = choice->findText(QString::fromUtf8(item));
         ASSERT_GE(index, 0) << "no item " << item << " in " << choice->accessibleName().toStdString();
         choice->setCurrentIndex(index);
+        waitForResults();
+    }
+
+    // Waits, within a bound, until the plan of the figures typed shows.
+    void waitForResults()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.resultsPending(); }, 20000)) << "no results within 20 s";
     }
 
     // Selects the field's text and types `text` over it.
@@ -51,6 +59,7 @@ protected:
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, QString::fromUtf8(text));
+        waitForResults();
     }
 
     // The row `label` as shown; empty when none.

@@ -91,6 +91,7 @@ TEST_F(PowerOpening, PlanTheNextStudyOpensItWithTheTestsFigures)
         << power->field(PowerWindow::D).edit()->text().toStdString();
     EXPECT_TRUE(power->planningNote()->isVisible());
     EXPECT_TRUE(power->planningNote()->text().contains("for planning the next study"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !power->resultsPending(); }, 20000)) << "no plan within 20 s";
     ASSERT_TRUE(power->shownPlan().has_value()) << power->message()->text().toStdString();
     EXPECT_TRUE(boxes->boxes().empty());
     EXPECT_EQ(power->field(PowerWindow::D).edit()->cursorPosition(), 0) << "d shown from its start";

@@ -1,9 +1,11 @@
-// Long random use of the real window, offscreen: seeded random actions (any
+// Long random use of the real windows, offscreen: seeded random actions (any
 // text typed into any field, Tab and Shift+Tab, clicks on every control, the
 // graph buttons and the closing routes, the pointer and the trace keys over
-// the graphs; boxes answered), and after each one the checks of what must
-// always hold. When the closing window ends the
-// program, it starts again, as the user would, under a random separator.
+// the graphs; boxes answered; and the t-test, power and table windows and
+// their graphs, as RandomWindowUse uses them), and after each one the checks
+// of what must always hold, with no warning from Qt. When the closing window
+// ends the program, it starts again, as the user would, under a random
+// separator.
 //
 // RANDOM_USE_SEED=<n> replays a run; RANDOM_USE_SECONDS=<s> sets its length
 // (30 seconds by default).
@@ -31,6 +33,8 @@
 #include "graphs/graph_window.h"
 #include "graphs/picture_view.h"
 #include "random_field_text.h"
+#include "random_window_use.h"
+#include "tests/desktop/qt_warnings.h"
 #include "testsupport/literal_reference.h"
 #include "testsupport/student_t_density.h"
 #include "ui/closing_window.h"
@@ -208,6 +212,7 @@ protected:
     std::mt19937_64 random;
     Clock::time_point deadline;
     long actions = 0;
+    long otherWindowActions = 0;
     bool ended = false;
     bool failed = false;
 
@@ -260,6 +265,8 @@ private:
     std::optional<int> traceExpected;
     std::map<const QWidget*, QString> traceVerified;
     char separator = '.';
+    RandomWindowUse windows{random, [this](QWidget* window) { activate(window); }};
+    const QtWarnings warnings;
 };
 
 std::vector<QLineEdit*> RandomUse::inputs() const
@@ -310,7 +317,9 @@ void RandomUse::step()
     const Snapshot before = snapshot();
     act();
     ++actions;
-    const QString failure = failed ? QString() : check(before);
+    QString failure = failed ? QString() : check(before);
+    if (failure.isEmpty() && !warnings.seen().isEmpty())
+        failure = "Qt warned: " + warnings.seen();
     if (!failure.isEmpty())
         report(failure);
     if (failed)
@@ -324,6 +333,10 @@ void RandomUse::act()
     keysTarget = nullptr;
     closingRoute = false;
     traced = nullptr;
+    if (Chance(random, 35)) {
+        ++otherWindowActions;
+        return note(windows.act(form()));
+    }
     const int roll = Pick(random, 100);
     if (roll < 25)
         type(Typing::Replace);
@@ -419,7 +432,9 @@ void RandomUse::type(Typing how)
 
 void RandomUse::pressTabs(bool backwards)
 {
-    if (Chance(random, 85))
+    // Keys go to the active window; with none active (the window closed last
+    // took the activation with it), the user clicks into the main window first.
+    if (Chance(random, 85) || !QApplication::activeWindow())
         activate(Form1);
     QWidget* window = QApplication::activeWindow() ? QApplication::activeWindow() : Form1;
     // To the window's focus as one event: QTest's keystroke through the window
@@ -574,7 +589,8 @@ QString RandomUse::check(const Snapshot& before)
         return QStringLiteral("DF is %1").arg(form().state.DF);
     if (Form1->focusWidget() != form().Edit1 && !IsWholeDF(form().Edit1->text()))
         return "the DF field was left holding \"" + form().Edit1->text() + "\"";
-    for (const QString& failure : {checkResults(), checkInputs(before), checkGraphWindows(), checkTraces()}) {
+    for (const QString& failure :
+         {checkResults(), checkInputs(before), checkGraphWindows(), checkTraces(), windows.check(form())}) {
         if (!failure.isEmpty())
             return failure;
     }
@@ -754,7 +770,8 @@ TEST_F(RandomUse, NoOrderOfActionsCrashesOrLeavesTheWindowInconsistent)
         ++runs;
         EXPECT_EQ(code, ended ? kEnded : kStopped);
     }
-    std::cout << "random use: " << actions << " actions in " << runs << " runs of the program" << std::endl;
+    std::cout << "random use: " << actions << " actions (" << otherWindowActions << " in the other windows) in " << runs
+              << " runs of the program" << std::endl;
     RecordProperty("seed", std::to_string(seed));
     RecordProperty("actions", static_cast<int>(actions));
 }
