@@ -41,6 +41,7 @@ void PowerWindow::showEquivalenceChoices()
         effectFrom_->setCurrentIndex(DifferenceAndSD);
     for (const Field bound : {LowerBound, UpperBound, ExpectedDifference})
         field(bound).setVisible(tested);
+    rNote_->setVisible(!tested);  // of the noncentral t's power
     if (!tested)
         return;
     auto* form = static_cast<QFormLayout*>(effectFrom_->parentWidget()->layout());

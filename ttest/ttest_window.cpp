@@ -96,7 +96,9 @@ void TTestWindow::makeEquivalence(QWidget* settings, QFormLayout* form)
     auto* line = new QHBoxLayout(beside);
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(equivalence_);
-    line->addWidget(new QLabel(both, beside), 1);
+    auto* note = new QLabel(both, beside);
+    note->setWordWrap(true);
+    line->addWidget(note, 1);
     form->setWidget(row, QFormLayout::FieldRole, beside);
     fields_[LowerBound] = std::make_unique<SummaryField>(form, QStringLiteral("Lower bound"));
     fields_[UpperBound] = std::make_unique<SummaryField>(form, QStringLiteral("Upper bound"));

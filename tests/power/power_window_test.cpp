@@ -452,6 +452,9 @@ TEST_F(PowerWindowTest, EquivalenceTakesBoundsAndLeavesTheAlternativeAside)
     EXPECT_EQ(window.field(Field::ExpectedDifference).edit()->text(), "0");
     EXPECT_FALSE(window.field(Field::D).edit()->isVisibleTo(&window));
     EXPECT_FALSE(window.field(Field::Difference).edit()->isVisibleTo(&window));
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisibleTo(&window) && label->text().contains("noncentral t"))
+            << "the noncentral t's note is the difference's";
 
     chooseItem(window.testChoice(), "Difference");
     EXPECT_TRUE(window.alternative()->isEnabled());
