@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTest>
+#include <QTimer>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -61,3 +63,12 @@ private:
 
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
+
+// Whether the event loop runs a timer due now, within a bound: a window
+// whose runs are held still answers.
+inline bool EventLoopAnswers(QObject* context)
+{
+    bool answered = false;
+    QTimer::singleShot(0, context, [&answered] { answered = true; });
+    return QTest::qWaitFor([&answered] { return answered; }, 5000);
+}

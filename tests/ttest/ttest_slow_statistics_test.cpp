@@ -37,14 +37,6 @@ void Type(TTestWindow& window, Field field, const char* text)
     QTest::keyClicks(edit, QString::fromUtf8(text));
 }
 
-// Whether the event loop runs a timer due now, within a bound.
-bool EventLoopAnswers(QObject* context)
-{
-    bool answered = false;
-    QTimer::singleShot(0, context, [&answered] { answered = true; });
-    return QTest::qWaitFor([&answered] { return answered; }, 5000);
-}
-
 TEST(SlowStatistics, TheWindowAnswersWhileARunGoesOnAndTheNewestFiguresWin)
 {
     HeldRuns<DataRun> held;
