@@ -60,7 +60,7 @@ TEST(EquivalenceSampleSize, ManualsNForEightyPercent)
     EXPECT_GE(outcome.plan->at.power, 0.8);
 }
 
-// The integral as written, over v, by the midpoint rule on a fine grid.
+// The power's integral as written, over v, by the midpoint rule on a fine grid.
 double BruteForcePower(const PlanSettings& settings, const EquivalenceEffect& effect, double n1, double n2)
 {
     const bool two = settings.design == StudyDesign::TwoSample;
