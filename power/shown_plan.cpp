@@ -79,8 +79,7 @@ QString Sentence(const PlanSettings& settings, const StudyPlan& plan)
     if (alpha.startsWith(QLatin1Char('0')))
         alpha.remove(0, 1);
     return QStringLiteral("%1, %2 at α = %3 has %4 % power to detect d = %5.")
-        .arg(Sizes(settings, plan), TestName(settings.alternative), alpha, Power(plan.power, 100, 1),
-             ShownD(plan.d));
+        .arg(Sizes(settings, plan), TestName(settings.alternative), alpha, Power(plan.power, 100, 1), ShownD(plan.d));
 }
 
 ResultRow Row(const QString& label, const QString& shown, double value)
