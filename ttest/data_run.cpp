@@ -27,7 +27,8 @@ std::optional<DataColumn> ReadBox(const std::string& text, int group, char decim
         (group == 1 ? run.box1Message : run.box2Message) = message;
         return std::nullopt;
     }
-    if (reading.columns.empty())
+    // An empty box: nothing read, not even a name.
+    if (reading.columns.empty() || (reading.columns.front().cells.empty() && reading.columns.front().name.empty()))
         return std::nullopt;
     // Only the first box takes two columns apart (into both boxes); here the
     // second would be dropped unseen.

@@ -319,3 +319,15 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+// Empty boxes give nothing to show and nothing to say.
+TEST_F(TTestWindowFixture, EmptyBoxesSayNothing)
+{
+    choose("Two independent samples", "Data");
+    waitForResults();
+    EXPECT_EQ(window.message()->text(), "");
+}
+
+}  // namespace
