@@ -113,7 +113,7 @@ std::string Describe(const GroupFigures& group1, const GroupFigures& group2, con
                   "group 1 n %.17g mean %.17g spread %.17g; group 2 n %.17g mean %.17g spread %.17g; "
                   "alternative %d, confidence %.17g, test value %.17g, spread %d",
                   group1.n, group1.mean, group1.spread, group2.n, group2.mean, group2.spread,
-                  static_cast<int>(options.alternative), options.confidencePercent, options.testValue,
+                  static_cast<int>(options.alternative), 100 * ConfidenceLevel(options.confidence), options.testValue,
                   static_cast<int>(options.spread));
     return text;
 }
@@ -135,10 +135,12 @@ void CheckTest(const TTest& test, const std::string& input)
 void CheckEffects(const EffectSizes& effect, const TestOptions& options, const std::string& input)
 {
     Require(std::isfinite(effect.d.value), "d is a number", input);
-    if (options.confidencePercent < 1e-6)
+    if (100 * ConfidenceLevel(options.confidence) < 1e-6)
         return;
     CheckInterval(effect.d.CI, "the interval of d is in order", input);
-    CheckInterval(effect.g.CI, "the interval of g is in order", input);
+    // g is undefined at DF 1, and says so.
+    if (effect.g.status == EffectStatus::Computed)
+        CheckInterval(effect.g.CI, "the interval of g is in order", input);
 }
 
 template <class Result> bool Checked(const Outcome<Result>& outcome, const std::string& input)
@@ -154,7 +156,10 @@ void RunTest(Bytes& bytes)
     options.alternative = static_cast<Alternative>(choices % 3);
     options.spread = choices & 0x10 ? Spread::SE : Spread::SD;
     const double alpha = Probability(bytes);
-    options.confidencePercent = choices & 0x20 ? 100 * alpha : 100 * (1 - alpha);
+    // The level as a user would type it, in all its digits.
+    char level[40];
+    std::snprintf(level, sizeof level, "%.17g", choices & 0x20 ? 100 * alpha : 100 * (1 - alpha));
+    options.confidence = ReadTablePc(level);
     options.testValue = choices & 0x40 ? Figure(bytes) : 0;
     const GroupFigures group1 = Group(bytes);
     const GroupFigures group2 = Group(bytes);
