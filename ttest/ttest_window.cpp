@@ -81,25 +81,16 @@ QWidget* TTestWindow::makeSettings()
     return settings;
 }
 
-// The choice with its note beside it, the bounds' fields, and the note of
-// the SD that bounds in d were read in.
+// The choice with its note below it, across the form, where it wraps at any
+// scale; the bounds' fields, and the note of the SD that bounds in d were
+// read in.
 void TTestWindow::makeEquivalence(QWidget* settings, QFormLayout* form)
 {
     equivalence_ = MakeChoice(settings, form, QStringLiteral("Equivalence"), kEquivalences);
-    const QString both = QStringLiteral("TOST tests both bounds whatever the Alternative");
-    equivalence_->setAccessibleDescription(both);
-    int row = 0;
-    QFormLayout::ItemRole role{};
-    form->getWidgetPosition(equivalence_, &row, &role);
-    form->removeWidget(equivalence_);
-    auto* beside = new QWidget(settings);
-    auto* line = new QHBoxLayout(beside);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(equivalence_);
-    auto* note = new QLabel(both, beside);
-    note->setWordWrap(true);
-    line->addWidget(note, 1);
-    form->setWidget(row, QFormLayout::FieldRole, beside);
+    auto* both = new QLabel(QStringLiteral("TOST tests both bounds whatever the Alternative"), settings);
+    both->setWordWrap(true);
+    form->addRow(both);
+    equivalence_->setAccessibleDescription(both->text());
     fields_[LowerBound] = std::make_unique<SummaryField>(form, QStringLiteral("Lower bound"));
     fields_[UpperBound] = std::make_unique<SummaryField>(form, QStringLiteral("Upper bound"));
     equivalenceSDNote_ = new QLabel(settings);
