@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/plain_summary.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -51,23 +53,6 @@ const std::string& SecondPastedText()
 {
     static const std::string text = Pasted(20260102);
     return text;
-}
-
-struct Plain {
-    double mean;
-    double SD;
-};
-
-Plain PlainSummary(const std::vector<double>& values)
-{
-    double sum = 0;
-    for (const double value : values)
-        sum += value;
-    const double mean = sum / static_cast<double>(values.size());
-    double squares = 0;
-    for (const double value : values)
-        squares += (value - mean) * (value - mean);
-    return {mean, std::sqrt(squares / static_cast<double>(values.size() - 1))};
 }
 
 void ReadAndSummarise(benchmark::State& state)

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/plain_summary.h"
+
 #include <cmath>
 #include <random>
 #include <vector>
@@ -36,26 +38,13 @@ void CompensatedSummary(benchmark::State& state)
         benchmark::DoNotOptimize(SummariseColumn(Column()));
 }
 
-struct Plain {
-    double mean;
-    double SD;
-};
-
 void PlainTwoPassSum(benchmark::State& state)
 {
     std::vector<double> values;
     for (const DataCell& cell : Column().cells)
         values.push_back(cell->nearest);
-    for (auto _ : state) {
-        double sum = 0;
-        for (const double value : values)
-            sum += value;
-        const double mean = sum / static_cast<double>(values.size());
-        double squares = 0;
-        for (const double value : values)
-            squares += (value - mean) * (value - mean);
-        benchmark::DoNotOptimize(Plain{mean, std::sqrt(squares / static_cast<double>(values.size() - 1))});
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainSummary(values));
 }
 
 BENCHMARK(CompensatedSummary)->Unit(benchmark::kMillisecond);
